@@ -3,6 +3,7 @@ import json
 import math
 import subprocess
 import sys
+from itertools import groupby
 from pathlib import Path
 
 from fontTools.pens.svgPathPen import SVGPathPen
@@ -93,20 +94,23 @@ def mix(a, b, share):
     return "#" + "".join(f"{c:02x}" for c in channels)
 
 
-def lettering(text, size, font_file="Latin.ttf"):
+def lettering(text, size, script_font="Latin.ttf"):
     """Path data of the text, centred on x = 0 with its baseline at y = 0, and its width."""
-    file = RESOURCES / "Fonts" / font_file
-    font = TTFont(file)
-    glyphs, scale = font.getGlyphSet(), size / font["head"].unitsPerEm
-    shaped = json.loads(subprocess.check_output(["hb-shape", "--output-format=json", "--no-glyph-names", file, text]))
-    width = sum(glyph["ax"] for glyph in shaped)
-    pen, x = SVGPathPen(glyphs, ntos=lambda value: f"{value:.1f}"), -width / 2
-    for glyph in shaped:
-        assert glyph["g"], f"{font_file} cannot draw {text}"
-        placed = TransformPen(pen, (scale, 0, 0, -scale, (x + glyph["dx"]) * scale, -glyph["dy"] * scale))
-        glyphs[font.getGlyphName(glyph["g"])].draw(placed)
-        x += glyph["ax"]
-    return pen.getCommands(), width * scale
+    placed, width = [], 0
+    for is_latin, characters in groupby(text, str.isascii):
+        file = RESOURCES / "Fonts" / ("Latin.ttf" if is_latin else script_font)
+        font = TTFont(file)
+        scale = size / font["head"].unitsPerEm
+        for glyph in json.loads(subprocess.check_output(["hb-shape", "--output-format=json", "--no-glyph-names", file, "".join(characters)])):
+            assert glyph["g"], f"{file.name} cannot draw {text}"
+            placed.append((font, glyph["g"], scale, width + glyph["dx"] * scale, -glyph["dy"] * scale))
+            width += glyph["ax"] * scale
+    outline = ""
+    for font, index, scale, x, y in placed:
+        pen = SVGPathPen(font.getGlyphSet(), ntos=lambda value: f"{value:.1f}")
+        pen.glyphSet[font.getGlyphName(index)].draw(TransformPen(pen, (scale, 0, 0, -scale, x - width / 2, y)))
+        outline += pen.getCommands()
+    return outline, width
 
 
 def iconify(collection, name, size):
