@@ -104,5 +104,6 @@ SCENES = {
                       hill(1720, 50, 3.3, "#16204e", length=2200), specks(18, "#ffeea0", 1450, H, 4, opacity=.55)],
 }
 
-for index, draw in enumerate(SCENES.values()):
-    save(f"Themes/Backgrounds/background{index}", W, H, *draw())
+if __name__ == "__main__":
+    for index, draw in enumerate(SCENES.values()):
+        save(f"Themes/Backgrounds/background{index}", W, H, *draw())

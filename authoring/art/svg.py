@@ -3,6 +3,7 @@ import json
 import math
 import subprocess
 import sys
+from functools import cache
 from itertools import groupby
 from pathlib import Path
 
@@ -67,6 +68,13 @@ def define(name, *children, **attributes):
     return f"url(#{pending_defs[key][0]})"
 
 
+def take_defs():
+    """The gradients and filters defined since the last call."""
+    defs = [text for _, text in pending_defs.values()]
+    pending_defs.clear()
+    return tag("defs", *defs) if defs else ""
+
+
 def stops(colours):
     """Evenly spaced stops; a colour may be a (colour, opacity) pair."""
     pairs = [c if isinstance(c, tuple) else (c, None) for c in colours]
@@ -113,9 +121,14 @@ def lettering(text, size, script_font="Latin.ttf"):
     return outline, width
 
 
+@cache
+def icon_collection(name):
+    return package_json(f"@iconify-json/{name}/icons.json")
+
+
 def iconify(collection, name, size):
     """An icon of an Iconify collection, filling the square from (0, 0) to (size, size)."""
-    icons = package_json(f"@iconify-json/{collection}/icons.json")
+    icons = icon_collection(collection)
     icon = icons["icons"][name]
     return at(0, 0, icon["body"].replace("currentColor", "#fff"), scale=f"{size / icon.get('width', icons.get('width')):g}")
 
@@ -124,10 +137,8 @@ def save(name, w, h, *children, pad=None, borders=None):
     """Writes a sprite whose body is w by h. The padding is added around it, and to its nine-slice borders."""
     left, top, right, bottom = margins = pad or (0, 0, 0, 0)
     width, height = w + left + right, h + top + bottom
-    defs = tag("defs", *(text for _, text in pending_defs.values())) if pending_defs else ""
-    pending_defs.clear()
     write(RESOURCES / f"{name}.svg", tag(
-        "svg", "\n".join(["", *filter(None, [defs, *children]), ""]), xmlns="http://www.w3.org/2000/svg",
+        "svg", "\n".join(["", *filter(None, [take_defs(), *children]), ""]), xmlns="http://www.w3.org/2000/svg",
         width=width, height=height, viewBox=f"{-left} {-top} {width} {height}",
         data_slice=borders and " ".join(str(b + m) for b, m in zip(borders, margins)),
         data_pad=pad and " ".join(map(str, pad))) + "\n")
