@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace Quillmoor {
+
+/// One word of a level. The numbers of a level run from 0 without gaps, in the order of its line.
+struct Word {
+    std::u16string word;
+    int no = 0;
+
+    int Length() const { return static_cast<int>(word.size()); }
+    bool operator==(const Word&) const = default;
+};
+
+}  // namespace Quillmoor
