@@ -122,7 +122,8 @@ public:
     int GetValuesHeight() const;
     /// The bottom row's right margin minus its left margin.
     int GetHorizontalOffset() const;
-    /// By column: whether its bottom cell holds a letter. `p` is the span of those columns, `o` right margin minus left.
+    /// By column: whether its bottom cell holds a letter. `p` is the span of those columns, `o` right margin minus
+    /// left.
     std::vector<bool> HasBottomValue(int& p, int& o) const;
     int GetHeight() const { return dataHeight; }
     int GetWidth() const { return dataWidth; }

@@ -26,6 +26,7 @@ struct Point {
     std::string ToString() const;
     Vector2Int ToVector2Int() const { return {i, j}; }
 
+    bool operator==(const Point&) const = default;
     auto operator<=>(const Point&) const = default;
     friend bool operator==(Point point, Vector2Int other) { return point.ToVector2Int() == other; }
 };
