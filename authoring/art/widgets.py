@@ -38,7 +38,8 @@ def raised(w, h, radius, finish, lip=12, sink=0, soft=6):
 
 
 def button(name, finish, sink=0):
-    save(name, 192, 160, raised(192, 160, 54, finish, 14, sink), pad=SHADOW_PAD, borders=(60, 64, 60, 70))
+    # Only two rows stretch: a taller middle would leave a step in the gradient when a low button squeezes it out.
+    save(name, 192, 160, raised(192, 160, 54, finish, 14, sink), pad=SHADOW_PAD, borders=(60, 72, 60, 86))
 
 
 def round_button(name, finish, *symbol, sink=0):
@@ -60,11 +61,11 @@ def sprite_set(folder, primary, secondary, accent, hint, tile, paper):
     round_button(f"{folder}/button_round_pressed", secondary, sink=5)
     save(f"{folder}/word_label", 128, 80, rect(1, 4, 126, 80, 39, "#10203a", opacity=.3, filter=blur(3)),
          rect(0, 0, 128, 80, 39, "#fff"), rect(5, 5, 118, 70, 34, down(*accent[:2])), pad=TILE_PAD, borders=(40, 39, 40, 39))
-    save(f"{folder}/card", 128, 96, raised(128, 96, 28, tile, 8, soft=3), pad=TILE_PAD, borders=(32, 32, 32, 38))
+    save(f"{folder}/card", 128, 96, raised(128, 96, 28, tile, 8, soft=3), pad=TILE_PAD, borders=(32, 43, 32, 51))
     save(f"{folder}/panel", 224, 224, rect(4, 16, 216, 220, 64, "#10203a", opacity=.35, filter=blur(10)),
          rect(0, 16, 224, 208, 64, tile[2]), rect(0, 0, 224, 208, 64, paper),
          rect(3, 3, 218, 202, 61, "none", stroke="#fff", stroke_width=6), pad=(28, 16, 28, 44), borders=(80, 80, 80, 96))
-    save(f"{folder}/title_plate", 192, 140, raised(192, 140, 50, secondary), pad=SHADOW_PAD, borders=(56, 56, 56, 64))
+    save(f"{folder}/title_plate", 192, 140, raised(192, 140, 50, secondary), pad=SHADOW_PAD, borders=(56, 63, 56, 75))
 
 
 def shared_widgets():
