@@ -1,0 +1,44 @@
+#include "engine/render/Sprite.h"
+
+#include <atomic>
+
+namespace Quillmoor {
+namespace {
+
+std::atomic<std::uint64_t> lastId = 0;
+
+std::shared_ptr<Texture> Finished(Bitmap bitmap) {
+    bitmap.BleedEdges();
+    return std::make_shared<Texture>(std::move(bitmap));
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string name, Vec2 size, std::function<Bitmap()> decode)
+    : name(std::move(name)), id(++lastId), size(size), decode(std::move(decode)) {}
+
+SpritePtr Sprite::FromBitmap(std::string name, Bitmap bitmap) {
+    const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    const auto sprite = std::make_shared<Sprite>(std::move(name), size, nullptr);
+    sprite->levels[0] = Finished(std::move(bitmap));
+    return sprite;
+}
+
+SpritePtr Sprite::Solid() {
+    static const SpritePtr solid = FromBitmap("solid", Bitmap(4, 4, {255, 255, 255, 255}));
+    return solid;
+}
+
+Texture& Sprite::Level(int level) const {
+    if (levels[level]) return *levels[level];
+
+    // Only the levels that are drawn are kept: a background at full size would take 8 MB.
+    int source = level - 1;
+    while (source >= 0 && !levels[source]) --source;
+    Bitmap bitmap = source < 0 ? decode() : levels[source]->bitmap.Halved();
+    for (int reached = source + 1; reached < level; ++reached) bitmap = bitmap.Halved();
+    levels[level] = Finished(std::move(bitmap));
+    return *levels[level];
+}
+
+}  // namespace Quillmoor
