@@ -7,6 +7,7 @@ import { isSyllabic } from './things.js';
 const labelHeight = 34;
 const margin = 3;
 const thaiMarks = /[\u0e31\u0e34-\u0e3a\u0e47-\u0e4e]/g;
+const everywhere = ['sun', 'cloud', 'dog', 'cat', 'tree'];
 const reversed = (word) => [...word].reverse().join('');
 
 // A word that also reads backwards inside another could be swiped out of it.
@@ -25,13 +26,21 @@ function anchors(box, placed) {
   return sortedBy(points.filter(isOnIt), ({ u, v }) => Math.abs(u - 0.5) * 1.3 + Math.abs(v - bestHeight));
 }
 
+/** Whether a label would hide much of a thing that the player may still have to name. */
+function hides(label, box) {
+  const across = Math.min(label.x + label.w, box.x + box.w) - Math.max(label.x, box.x);
+  const down = Math.min(label.y + label.h, box.y + box.h) - Math.max(label.y, box.y);
+  return across > 0 && down > 0 && across * down > box.w * box.h * 0.2;
+}
+
 function placeLabel(box, word, language, picture, labels) {
   const w = 24 + word.length * (isSyllabic(language) ? 24 : 15);
   box.anchors ??= anchors(box, picture.placed);
   for (const { x, y } of box.anchors) {
     const label = { x: x - w / 2, y: y - labelHeight / 2, w, h: labelHeight };
     const inside = label.x >= margin && label.y >= margin && label.x + w <= W - margin && label.y + label.h <= H - margin;
-    if (inside && !labels.some((other) => overlap(label, other, margin))) return { ...label, word, box };
+    if (!inside || picture.placed.some((other) => other !== box && hides(label, other))) continue;
+    if (!labels.some((other) => overlap(label, other, margin))) return { ...label, word, box };
   }
   return null;
 }
@@ -43,18 +52,20 @@ function reluctance(box, word, language) {
   const marks = (word.match(thaiMarks) ?? []).length * 0.45;
   // Two-tile words alone make boards too small to take a good shape.
   const shortness = isSyllabic(language) && word.length === 2 ? 0.7 : 0;
-  return plainness + charm + marks + shortness;
+  const staleness = everywhere.includes(box.thing.id) ? 0.3 : 0;
+  return plainness + charm + staleness + marks + shortness;
 }
 
 /** The labels of a level that meets `goal` (see plan.js), or null when this picture cannot give one. */
 export function chooseLabels(picture, language, goal, random) {
   const wordOf = (box) => box.thing.words[language];
   const candidates = [...picture.placed, ...picture.features].filter((box) => wordOf(box)?.length <= goal.longest);
-  for (let attempt = 0; attempt < 14; attempt++) {
+  for (let attempt = 0; attempt < 30; attempt++) {
     const labels = [];
     for (const box of sortedBy(
       candidates,
-      (one) => reluctance(one, wordOf(one), language) + random.next() * (0.5 + attempt * 0.15),
+      (one) =>
+        reluctance(one, wordOf(one), language) + wordOf(one).length * attempt * 0.01 + random.next() * (0.5 + attempt * 0.07),
     )) {
       const word = wordOf(box);
       if (labels.length === goal.words || labels.some((other) => clash(word, other.word))) continue;
@@ -64,5 +75,5 @@ export function chooseLabels(picture, language, goal, random) {
     const letters = labels.reduce((sum, label) => sum + label.word.length, 0);
     if (labels.length === goal.words && letters <= goal.mostLetters && letters >= goal.fewestLetters(language)) return labels;
   }
-  return null;
+  return goal.fallback && chooseLabels(picture, language, goal.fallback, random);
 }

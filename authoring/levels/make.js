@@ -49,7 +49,8 @@ function merit({ picture, labels }) {
     .filter((label) => label.box.vague).length;
   const lean = picture.placed.reduce((sum, box) => sum + (box.x + box.w / 2 - W / 2) * box.w * box.h, 0);
   const area = picture.placed.reduce((sum, box) => sum + box.w * box.h, 0);
-  return picture.placed.length - vague * 0.4 - Math.abs(lean / area) / 30;
+  const words = Object.values(labels).flat().length;
+  return picture.placed.length + words * 0.3 - vague * 0.4 - Math.abs(lean / area) / 30;
 }
 
 function makeLevel(index, seenByScene) {

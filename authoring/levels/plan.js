@@ -12,13 +12,15 @@ function wordCount(index) {
   return breather ? words - 1 : words;
 }
 
-export function goalOf(index) {
-  const words = wordCount(index);
+export function goalOf(index, words = wordCount(index)) {
   return {
     words,
+    // A language of long words may make do with one word fewer.
+    fallback: index < 50 && words === wordCount(index) && words > 4 ? goalOf(index, words - 1) : null,
     things: Math.max(8, words + (words < 9 ? 3 : 2)),
     longest: index < 3 ? 5 : index < 50 ? 6 : 8,
-    mostLetters: index < 50 ? 30 : index < 100 ? 46 : 64,
+    // Early boards meet the generator's shape rule only when some of their words are short.
+    mostLetters: index < 50 ? words * 4 + 4 : index < 100 ? 46 : 64,
     // A board should be at least five tiles wide and as many high.
     fewestLetters: (language) => (isSyllabic(language) ? Math.min(words + 5, 13) : Math.min(words * 2 + 5, 15)),
   };
