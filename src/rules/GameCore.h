@@ -20,6 +20,11 @@ public:
     /// The generator lays up to this many words of different lengths last.
     static constexpr int distinctLengthGroupSize = 3;
 
+    struct Run {
+        Point first;
+        Direction direction;
+    };
+
     Grid data;
     int dataWidth = 0;
     int dataHeight = 0;
@@ -99,8 +104,8 @@ public:
     int GetCanRemoveCount() const;
     /// Whether `s`, from its second letter on, continues from cell (i, j) in that direction.
     bool SearchCompare(int i, int j, std::u16string_view s, Direction dir) const;
-    /// The first of left, right, up and down in which `s` continues from cell (i, j), or `None`.
-    Direction FindDirection(int i, int j, std::u16string_view s) const;
+    /// Where `text` first reads straight: from the top left on, trying left, right, up and down at each cell.
+    std::optional<Run> FindRun(std::u16string_view text) const;
 
     /// "" when there is no such word.
     std::u16string GetWord(int no) const;
@@ -154,7 +159,6 @@ public:
 private:
     /// Takes the cell at `from` out and puts it in `distance` cells further on; the cells between close up.
     void Rotate(Point from, Direction dir, int distance);
-    std::vector<Point> FindRun(std::u16string_view text) const;
 };
 
 }  // namespace Quillmoor

@@ -8,39 +8,39 @@ namespace Quillmoor {
 bool GameCore::SearchCompare(int i, int j, std::u16string_view s, Direction dir) const {
     const int length = static_cast<int>(s.size());
     if (length < 2) return true;
-    if (!data.Contains(Step({i, j}, dir, length - 1))) return false;
+    const Point step = Step({}, dir);
+    if (!data.Contains({i + step.i * (length - 1), j + step.j * (length - 1)})) return false;
     for (int k = 1; k < length; ++k) {
-        if (data[Step({i, j}, dir, k)].c != s[k]) return false;
+        if (data(i + step.i * k, j + step.j * k).c != s[k]) return false;
     }
     return true;
 }
 
-Direction GameCore::FindDirection(int i, int j, std::u16string_view s) const {
-    for (Direction dir : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
-        if (SearchCompare(i, j, s, dir)) return dir;
-    }
-    return Direction::None;
-}
+std::optional<GameCore::Run> GameCore::FindRun(std::u16string_view text) const {
+    if (text.empty()) return std::nullopt;
+    const auto cells = data.begin();
+    const int last = dataWidth * dataHeight - 1;
+    for (int index = 0; index <= last; ++index) {
+        if (cells[index].c != text[0]) continue;
 
-std::vector<Point> GameCore::FindRun(std::u16string_view text) const {
-    if (text.empty()) return {};
-    for (int i = 0; i < dataHeight; ++i) {
-        for (int j = 0; j < dataWidth; ++j) {
-            if (data(i, j).c != text[0]) continue;
-            const Direction dir = FindDirection(i, j, text);
-            if (dir == Direction::None) continue;
-
-            std::vector<Point> run(text.size());
-            for (int k = 0; k < std::ssize(run); ++k) run[k] = Step({i, j}, dir, k);
-            return run;
+        // The generator spends much of its time here, so a rough look round, free of branches, comes first.
+        if (text.size() > 1) {
+            const auto seconds = [&](int offset) {
+                return int{cells[std::clamp(index + offset, 0, last)].c == text[1]};
+            };
+            if (seconds(-1) + seconds(1) + seconds(-dataWidth) + seconds(dataWidth) == 0) continue;
+        }
+        const Point first{index / dataWidth, index % dataWidth};
+        for (Direction dir : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
+            if (SearchCompare(first.i, first.j, text, dir)) return Run{first, dir};
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 std::vector<bool> GameCore::FindCanRemove() const {
     std::vector<bool> canRemove(words.size());
-    for (const Word& word : wordsCount) canRemove.at(word.no) = !FindRun(word.word).empty();
+    for (const Word& word : wordsCount) canRemove.at(word.no) = FindRun(word.word).has_value();
     return canRemove;
 }
 
@@ -54,7 +54,13 @@ std::u16string GameCore::GetHint() const {
 
 std::vector<Point> GameCore::GetCanRemovePoints(int no) const {
     const auto word = std::ranges::find(wordsCount, no, &Word::no);
-    return word == wordsCount.end() ? std::vector<Point>() : FindRun(word->word);
+    if (word == wordsCount.end()) return {};
+
+    std::vector<Point> cells;
+    if (const auto run = FindRun(word->word)) {
+        for (int k = 0; k < word->Length(); ++k) cells.push_back(Step(run->first, run->direction, k));
+    }
+    return cells;
 }
 
 int GameCore::GetCanRemoveCount() const {

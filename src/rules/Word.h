@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Quillmoor {
 
@@ -12,5 +13,11 @@ struct Word {
     int Length() const { return static_cast<int>(word.size()); }
     bool operator==(const Word&) const = default;
 };
+
+inline int CountLetters(const std::vector<Word>& words) {
+    int letters = 0;
+    for (const Word& word : words) letters += word.Length();
+    return letters;
+}
 
 }  // namespace Quillmoor
