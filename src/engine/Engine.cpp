@@ -37,7 +37,8 @@ struct Engine::Services {
 };
 
 Engine::Engine(Vec2 screenSize, const std::string& resourceFolder)
-    : services(std::make_unique<Services>(screenSize, resourceFolder.empty() ? Resources::DefaultFolder() : resourceFolder)) {
+    : services(std::make_unique<Services>(screenSize,
+                                          resourceFolder.empty() ? Resources::DefaultFolder() : resourceFolder)) {
     services->FitSceneToView();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Ref.h"
 #include "engine/Ambient.h"
 #include "engine/input/Pointer.h"
 #include "engine/ui/DrawOrder.h"

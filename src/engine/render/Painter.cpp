@@ -69,7 +69,8 @@ Brush Painter::BrushFor(const Sprite& sprite, float scale) {
     const std::uint64_t key = sprite.Id() * Sprite::levelCount + level;
     if (const auto* entry = atlas.Find(key)) return entry->brush;
     Texture& texture = sprite.Level(level);
-    if (std::max(texture.bitmap.width, texture.bitmap.height) > Atlas::largestEntry) return {&texture, {{0, 1}, {1, 0}}};
+    if (std::max(texture.bitmap.width, texture.bitmap.height) > Atlas::largestEntry)
+        return {&texture, {{0, 1}, {1, 0}}};
     return atlas.Add(key, texture.bitmap).brush;
 }
 

@@ -37,8 +37,8 @@ private:
 
 /// A view of pixels that stay the caller's.
 inline Owned<SDL_Surface> SurfaceOver(const void* pixels, int width, int height) {
-    return Owned<SDL_Surface>(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    return Owned<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), width, height, 32,
+                                                                 width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace Quillmoor::Sdl

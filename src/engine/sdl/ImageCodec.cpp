@@ -43,7 +43,8 @@ std::string EncodePng(const Bitmap& bitmap) {
 }
 
 std::string EncodeJpg(const Bitmap& bitmap, int quality) {
-    return Encode(bitmap, [&](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
+    return Encode(bitmap,
+                  [&](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
 }
 
 }  // namespace Quillmoor

@@ -16,7 +16,8 @@ std::shared_ptr<Display> Display::OpenHidden() {
 
 bool SdlDisplay::Open(const std::string& title, int width, int height, Uint32 windowFlags) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    ownWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags));
+    ownWindow.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, windowFlags));
     if (!ownWindow) return false;
     const Uint32 sync = windowFlags & SDL_WINDOW_HIDDEN ? 0 : SDL_RENDERER_PRESENTVSYNC;
     renderer.reset(SDL_CreateRenderer(window(), -1, sync));
@@ -28,7 +29,8 @@ SDL_Rect SdlDisplay::Letterbox(Vec2 proportions) const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer.get(), &width, &height);
     const Vec2 size = proportions * std::min(width / proportions.x, height / proportions.y);
-    const int w = std::max(1, static_cast<int>(std::lround(size.x))), h = std::max(1, static_cast<int>(std::lround(size.y)));
+    const int w = std::max(1, static_cast<int>(std::lround(size.x))),
+              h = std::max(1, static_cast<int>(std::lround(size.y)));
     return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
@@ -50,7 +52,8 @@ std::optional<Bitmap> SdlDisplay::Capture(const DrawList& list, int width, int h
     if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) return {};
     Draw(list, {0, 0, width, height});
     Bitmap bitmap(width, height);
-    const bool read = SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4) == 0;
+    const bool read =
+        SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), width * 4) == 0;
     SDL_SetRenderTarget(renderer.get(), nullptr);
     if (!read) return {};
     return bitmap;
@@ -82,7 +85,8 @@ SDL_Texture* SdlDisplay::Uploaded(const std::shared_ptr<Texture>& texture) {
     SDL_Rect stale{0, texture->firstStaleRow, bitmap.width, texture->endStaleRow - texture->firstStaleRow};
     texture->firstStaleRow = texture->endStaleRow = 0;
     if (!upload) {
-        upload.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+        upload.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
+                                       bitmap.height));
         SDL_SetTextureBlendMode(upload.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(upload.get(), SDL_ScaleModeLinear);
         stale = {0, 0, bitmap.width, bitmap.height};

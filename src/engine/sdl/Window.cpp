@@ -20,7 +20,8 @@ Vec2 SizeThatFits(Vec2 screenSize) {
     constexpr float shareOfDisplay = 0.9f;
     SDL_Rect usable{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(0, &usable);
-    return screenSize * std::min({usable.w * shareOfDisplay / screenSize.x, usable.h * shareOfDisplay / screenSize.y, 1.0f});
+    return screenSize *
+           std::min({usable.w * shareOfDisplay / screenSize.x, usable.h * shareOfDisplay / screenSize.y, 1.0f});
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 screenSize) 
         return nullptr;
     }
     const Vec2 size = SizeThatFits(screenSize);
-    if (!display->Open(title, static_cast<int>(size.x), static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+    if (!display->Open(title, static_cast<int>(size.x), static_cast<int>(size.y),
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
         Log::Error("Cannot open a window: {}", SDL_GetError());
         return nullptr;
     }
@@ -48,7 +50,8 @@ bool Window::OpenAddress(const std::string& address) {
     return SDL_OpenURL(address.c_str()) == 0;
 }
 
-Window::Window(std::shared_ptr<SdlDisplay> display, Vec2 screenSize) : display(std::move(display)), screenSize(screenSize) {}
+Window::Window(std::shared_ptr<SdlDisplay> display, Vec2 screenSize)
+    : display(std::move(display)), screenSize(screenSize) {}
 
 void Window::SetIcon(const Bitmap& icon) {
     SDL_SetWindowIcon(display->window(), Sdl::SurfaceOver(icon.pixels.data(), icon.width, icon.height).get());
@@ -102,7 +105,8 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
         case SDL_MOUSEWHEEL: return input.TurnWheel(event.wheel.preciseY);
         case SDL_KEYDOWN:
             // A held back key must not walk all the way out of the game.
-            if (!event.key.repeat || event.key.keysym.sym != SDLK_ESCAPE) input.PressKey(SDL_GetKeyName(event.key.keysym.sym));
+            if (!event.key.repeat || event.key.keysym.sym != SDLK_ESCAPE)
+                input.PressKey(SDL_GetKeyName(event.key.keysym.sym));
             break;
         case SDL_TEXTINPUT: return input.Type(event.text.text);
         case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event, engine);

@@ -82,8 +82,8 @@ void Font::Shape(std::u16string_view letters, int begin, int end, std::vector<Sh
     constexpr hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
     hb_buffer_t* buffer = handles->buffer.get();
     hb_buffer_clear_contents(buffer);
-    hb_buffer_add_utf16(buffer, reinterpret_cast<const std::uint16_t*>(letters.data()), static_cast<int>(letters.size()),
-                        begin, end - begin);
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const std::uint16_t*>(letters.data()),
+                        static_cast<int>(letters.size()), begin, end - begin);
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     hb_shape(handles->shaper.get(), buffer, &noLigatures, 1);
@@ -93,7 +93,10 @@ void Font::Shape(std::u16string_view letters, int begin, int end, std::vector<Sh
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, &count);
     const float unit = handles->perUnit;
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({this, infos[i].codepoint, static_cast<int>(infos[i].cluster), places[i].x_advance * unit,
+        glyphs.push_back({this,
+                          infos[i].codepoint,
+                          static_cast<int>(infos[i].cluster),
+                          places[i].x_advance * unit,
                           {places[i].x_offset * unit, places[i].y_offset * unit}});
     }
 }
@@ -116,10 +119,12 @@ Font::Raster Font::Rasterise(unsigned index, int pixels, float grow) {
     OwnedGlyph glyph(loaded);
     if (grow > 0) {
         FT_Stroker stroker = handles->stroker.get();
-        FT_Stroker_Set(stroker, std::lround(grow * pixels * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(stroker, std::lround(grow * pixels * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         Transform(glyph, [&](FT_Glyph* raw) { return FT_Glyph_StrokeBorder(raw, stroker, false, true); });
     }
-    if (!Transform(glyph, [](FT_Glyph* raw) { return FT_Glyph_To_Bitmap(raw, FT_RENDER_MODE_NORMAL, nullptr, true); })) {
+    if (!Transform(glyph,
+                   [](FT_Glyph* raw) { return FT_Glyph_To_Bitmap(raw, FT_RENDER_MODE_NORMAL, nullptr, true); })) {
         return {};
     }
 
@@ -144,7 +149,8 @@ Font* Fonts::For(char32_t character) {
         }
         if (opened[i] && opened[i]->Has(character)) return opened[i].get();
     }
-    if (reportedMissing.insert(character).second) Log::Warning("No font has U+{:04X}", static_cast<unsigned>(character));
+    if (reportedMissing.insert(character).second)
+        Log::Warning("No font has U+{:04X}", static_cast<unsigned>(character));
     return opened.front().get();
 }
 

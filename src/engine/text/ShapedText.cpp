@@ -15,7 +15,8 @@ bool IsHangul(char16_t letter) {
 std::vector<bool> FindBreaks(const std::u16string& letters) {
     static const auto finder = [] {
         UErrorCode status = U_ZERO_ERROR;
-        return std::unique_ptr<icu::BreakIterator>(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        return std::unique_ptr<icu::BreakIterator>(
+            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
     }();
     std::vector<bool> breaks(letters.size() + 1);
     if (!finder) return breaks;

@@ -39,7 +39,8 @@ public:
 
         const std::string_view name = tag.substr(0, tag.find('='));
         std::string_view value = tag.substr(std::min(name.size() + 1, tag.size()));
-        if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"')) value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.starts_with('"') && value.ends_with('"'))
+            value = value.substr(1, value.size() - 2);
 
         CharStyle style = Style();
         if (tag == "b") {

@@ -34,7 +34,8 @@ struct Stamp {
         for (std::size_t i = 0; i < body.size(); ++i) {
             const std::size_t next = (i + 1) % body.size();
             const Color clear = color.WithAlpha(0);
-            const Corner rim[] = {body[i], {outer[i], body[i].uv, clear}, {outer[next], body[next].uv, clear}, body[next]};
+            const Corner rim[] = {
+                body[i], {outer[i], body[i].uv, clear}, {outer[next], body[next].uv, clear}, body[next]};
             painter.Polygon(brush, rim);
         }
     }

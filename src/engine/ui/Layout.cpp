@@ -81,8 +81,8 @@ void LinearLayout::Arrange(int axis) {
 }
 
 float GridLayout::PreferredSize(int axis) const {
-    const int cells = static_cast<int>(
-        std::ranges::count_if(node().Children(), [](const Node* child) { return TakesPart(*child); }));
+    const int cells =
+        static_cast<int>(std::ranges::count_if(node().Children(), [](const Node* child) { return TakesPart(*child); }));
     const int count = axis == 0 ? std::min(cells, columns) : (cells + columns - 1) / columns;
     return padding.Total()[axis] + std::max(count * (cellSize[axis] + spacing[axis]) - spacing[axis], 0.0f);
 }
