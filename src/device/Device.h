@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/BuildSettings.h"
@@ -8,9 +9,12 @@ namespace Quillmoor {
 
 class AnalyticsService;
 class AttributionService;
+class ConsentService;
+class HttpClient;
 class JavaBridge;
 class NotificationScheduler;
 class Preferences;
+class RemoteFlags;
 
 /// Everything through which the game reaches the device that it runs on.
 struct Device {
@@ -28,6 +32,11 @@ struct Device {
     NotificationScheduler& notifications;
     AnalyticsService& analytics;
     AttributionService& attribution;
+    HttpClient& http;
+    ConsentService& consent;
+    RemoteFlags& remoteFlags;
+    /// Hands a web or mail address to whatever the device opens it with. Main thread only.
+    std::function<void(const std::string& url)> openUrl;
 };
 
 /// Makes a device the current one while it lives.

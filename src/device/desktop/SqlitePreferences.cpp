@@ -1,0 +1,146 @@
+#include "device/desktop/SqlitePreferences.h"
+
+#include <sqlite3.h>
+
+#include "base/Disk.h"
+#include "base/Log.h"
+
+namespace Quillmoor {
+namespace {
+
+/// How long to wait for another copy of the game that has the same file open.
+constexpr int busyMilliseconds = 250;
+
+// In WAL mode a commit survives a kill without waiting for the disk. A power cut can lose the last few, but no more.
+// `value` has no declared type, so each row keeps the type that it was given.
+constexpr const char* setUp = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;
+)";
+
+/// A plain error from these fixed statements means that the file holds some other table.
+bool MeansDamage(int code) {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+int Bind(sqlite3_stmt* statement, int index, int value) {
+    return sqlite3_bind_int(statement, index, value);
+}
+
+int Bind(sqlite3_stmt* statement, int index, float value) {
+    return sqlite3_bind_double(statement, index, value);
+}
+
+int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+}  // namespace
+
+SqlitePreferences::SqlitePreferences(std::string_view file) : path(Disk::NormalPath(file)) {
+    int code = Open();
+    if (MeansDamage(code)) {
+        Abandon();
+        if (MoveAside()) code = Open();
+    }
+    if (code != SQLITE_OK) {
+        Abandon();
+        Log::Error("Cannot open {}: {}. Preferences will not be kept.", path, sqlite3_errstr(code));
+    }
+}
+
+bool SqlitePreferences::DeleteKey(std::string_view key) {
+    values.erase(std::string(key));
+    return Store("DELETE FROM preferences WHERE key = ?", key, nullptr);
+}
+
+bool SqlitePreferences::Set(std::string_view key, Value value) {
+    const Value& kept = values[std::string(key)] = std::move(value);
+    return Store("INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)", key, &kept);
+}
+
+bool SqlitePreferences::Store(const char* sql, std::string_view key, const Value* value) {
+    const Statement statement = database ? Prepare(sql) : nullptr;
+    const auto bindValue = [&](const auto& content) { return Bind(statement.get(), 2, content); };
+    const bool stored = statement && Bind(statement.get(), 1, key) == SQLITE_OK &&
+                        (!value || std::visit(bindValue, *value) == SQLITE_OK) &&
+                        sqlite3_step(statement.get()) == SQLITE_DONE;
+    if (!stored) {
+        Log::Error("Cannot store the preference {}: {}", key,
+                   database ? sqlite3_errmsg(database.get()) : "no database");
+    }
+    return stored;
+}
+
+SqlitePreferences::Statement SqlitePreferences::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+int SqlitePreferences::Open() {
+    sqlite3* opened = nullptr;
+    int code = sqlite3_open(path.c_str(), &opened);
+    database.reset(opened);
+    if (code == SQLITE_OK) code = sqlite3_busy_timeout(opened, busyMilliseconds);
+    if (code == SQLITE_OK) code = CheckIntegrity();
+    if (code == SQLITE_OK) code = sqlite3_exec(opened, setUp, nullptr, nullptr, nullptr);
+    return code == SQLITE_OK ? Load() : code;
+}
+
+int SqlitePreferences::CheckIntegrity() {
+    const Statement check = Prepare("PRAGMA quick_check(1)");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database.get());
+    return ColumnText(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int SqlitePreferences::Load() {
+    const Statement rows = Prepare("SELECT key, value FROM preferences");
+    if (!rows) return sqlite3_errcode(database.get());
+
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const std::string key = ColumnText(rows.get(), 0);
+        switch (sqlite3_column_type(rows.get(), 1)) {
+            case SQLITE_INTEGER: values[key] = sqlite3_column_int(rows.get(), 1); break;
+            case SQLITE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(rows.get(), 1)); break;
+            case SQLITE_TEXT: values[key] = ColumnText(rows.get(), 1); break;
+        }
+    }
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+/// Closes the file without folding its journal into it, so that both stay as they were found.
+void SqlitePreferences::Abandon() {
+    if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.reset();
+    values.clear();
+}
+
+bool SqlitePreferences::MoveAside() {
+    std::string aside = path + ".damaged";
+    for (int number = 2; Disk::IsFile(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+
+    Log::Warning("{} is damaged; moving it to {}.", path, aside);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (Disk::IsFile(path + suffix) && !Disk::Move(path + suffix, aside + suffix)) return false;
+    }
+    return true;
+}
+
+void SqlitePreferences::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+void SqlitePreferences::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+}  // namespace Quillmoor
