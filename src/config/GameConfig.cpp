@@ -1,13 +1,14 @@
 #include "config/GameConfig.h"
 
-#include "base/PerLaunch.h"
+#include <algorithm>
+
 #include "util/SerializationColorConverter.h"
 
 namespace Quillmoor {
 
-GameConfig& GameConfig::Current() {
-    static PerLaunch<GameConfig> current;
-    return *current;
+const LanguageInfo* GameConfig::Localization::Find(SystemLanguage language) const {
+    const auto found = std::ranges::find(languages, language, &LanguageInfo::language);
+    return found == languages.end() ? nullptr : &*found;
 }
 
 std::optional<GameConfig> GameConfig::FromJson(std::string_view json) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/PerLaunch.h"
 #include "config/LanguageInfo.h"
 #include "config/ProductInfo.h"
 #include "config/ThemeInfo.h"
@@ -90,6 +91,9 @@ struct GameConfig {
         SystemLanguage defaultLanguage = SystemLanguage::English;
         std::vector<LanguageInfo> languages;
 
+        /// Null for a language that is not listed.
+        const LanguageInfo* Find(SystemLanguage language) const;
+
         static void Fields(auto& self, auto field) {
             field("defaultLanguage", self.defaultLanguage);
             field("languages", self.languages);
@@ -134,7 +138,10 @@ struct GameConfig {
     Ads ads;
 
     /// The configuration in force. `ControlConfig` fills it when it wakes, and nothing changes it afterwards.
-    static GameConfig& Current();
+    static GameConfig& Current() {
+        static PerLaunch<GameConfig> current;
+        return *current;
+    }
 
     /// Also names and numbers the languages and the themes. Nothing for JSON of another shape.
     static std::optional<GameConfig> FromJson(std::string_view json);

@@ -1,0 +1,53 @@
+#include "strategy/DailyChallengeStrategy.h"
+
+#include <limits>
+
+#include "save/DataManager.h"
+#include "save/SaveContext.h"
+#include "util/ExtensionMethods.h"
+#include "util/Json.h"
+
+namespace Quillmoor::inline Strategy::DailyChallengeStrategy {
+namespace {
+
+constexpr int firstChallengeLevel = 100;
+/// The frontiers at which the challenges get harder, and the fewest words of each of the three grades.
+constexpr int unlockLevel1 = 25;
+constexpr int unlockLevel2 = 35;
+constexpr int wordCount1 = 7;
+constexpr int wordCount2 = 9;
+constexpr int wordCount3 = 10;
+
+std::set<int> UsedLevels() {
+    return DataManager::LoadData<std::set<int>>(FileManager::Prefs::challengeLevelUsed, {},
+                                                SaveContext::Current().language());
+}
+
+}  // namespace
+
+int GetDailyChallengeLevel(const LevelWords& levels, int unlockLevel) {
+    if (unlockLevel < unlockLevel2) {
+        const int fewest = unlockLevel < unlockLevel1 ? wordCount1 : wordCount2;
+        if (const auto level = TryFindDailChallengeLevel(levels, UsedLevels(), fewest, fewest + 1)) return *level;
+    }
+    return TryFindDailChallengeLevel(levels, {}, wordCount3, std::numeric_limits<int>::max()).value_or(-1);
+}
+
+std::optional<int> TryFindDailChallengeLevel(const LevelWords& levels, const std::set<int>& filter, int minWordCount,
+                                             int maxWordCount) {
+    std::vector<int> candidates;
+    for (int level = firstChallengeLevel; level < std::ssize(levels); ++level) {
+        const auto count = std::ssize(levels[level]);
+        if (count >= minWordCount && count <= maxWordCount && !filter.contains(level)) candidates.push_back(level);
+    }
+    if (candidates.empty()) return {};
+    return ExtensionMethods::GetRandomItem(candidates);
+}
+
+void AddDailyChallengeLevelUsed(int levelIndex) {
+    std::set<int> used = UsedLevels();
+    used.insert(levelIndex);
+    DataManager::SaveData(FileManager::Prefs::challengeLevelUsed, used, SaveContext::Current().language());
+}
+
+}  // namespace Quillmoor::inline Strategy::DailyChallengeStrategy

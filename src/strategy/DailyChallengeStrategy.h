@@ -1,0 +1,18 @@
+#pragma once
+
+#include <set>
+
+#include "content/GameLevelData.h"
+
+/// Which normal level becomes a day's challenge. The first hundred never do.
+namespace Quillmoor::inline Strategy::DailyChallengeStrategy {
+
+/// A level that suits a player whose frontier is `unlockLevel`, or -1.
+int GetDailyChallengeLevel(const LevelWords& levels, int unlockLevel);
+/// A random level that is not in `filter` and has that many words.
+std::optional<int> TryFindDailChallengeLevel(const LevelWords& levels, const std::set<int>& filter, int minWordCount,
+                                             int maxWordCount);
+/// For the current language.
+void AddDailyChallengeLevelUsed(int levelIndex);
+
+}  // namespace Quillmoor::inline Strategy::DailyChallengeStrategy
