@@ -30,5 +30,6 @@ quillmoor_setting(AD_PUBLISHER_PREFIX "example-pub-" "What the advert network's 
 quillmoor_setting(AD_NETWORK_BANNER_HIGH "1357924680135792/2468013579" "Network unit of the banner, higher bid")
 quillmoor_setting(AD_NETWORK_BANNER_LOW "1357924680135792/3141592653" "Network unit of the banner, lower bid")
 quillmoor_setting(AD_NETWORK_REWARDED "1357924680135792/2718281828" "Network unit of the rewarded video")
+quillmoor_setting(AD_NETWORK_APP_OPEN "1357924680135792/1618033988" "Network unit of the app-open advert")
 
 configure_file(src/base/BuildSettings.h.in generated/base/BuildSettings.h @ONLY ESCAPE_QUOTES)

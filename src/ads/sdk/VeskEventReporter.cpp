@@ -1,0 +1,19 @@
+#include "ads/sdk/VeskEventReporter.h"
+
+#include "ads/sdk/SdkCalls.h"
+#include "device/Device.h"
+#include "device/JavaBridge.h"
+
+namespace Quillmoor {
+
+void VeskEventReporter::LogEvent(std::string_view label, const std::map<std::string, JavaValue>& param) {
+    SdkCalls::Direct([&] {
+        JavaBridge& java = Device::Current().java;
+        const JavaRef map = java.New("java.util.HashMap");
+        for (const auto& [key, value] : param) map->Call("put", key, value);
+        const JavaValue reporter = java.FindClass("com.utility.vesk.report.VeskEventsReporter")->Call("getInstance");
+        reporter->Call("logEventInJsonType", label, map);
+    });
+}
+
+}  // namespace Quillmoor
