@@ -32,6 +32,11 @@ std::string Format(std::string_view pattern, const Args&... arguments) {
     return FormatList(pattern, texts);
 }
 
+/// How console lines spell a flag.
+constexpr std::string_view TrueOrFalse(bool flag) {
+    return flag ? "True" : "False";
+}
+
 /// Escapes everything but letters, digits and "-._~", for use inside an address.
 std::string PercentEncode(std::string_view text);
 

@@ -74,8 +74,7 @@ void ConfigUtilityClient::initialize(Ref<Component> gameobject, std::function<vo
     monoBehaviourRef = std::move(gameobject);
     isInitialed = true;
 
-    SdkCalls::Direct([&] {
-        JavaBridge& java = Device::Current().java;
+    CallJava([&](JavaBridge& java) {
         java.SetDebug(false);
         const JavaRef activity = java.CurrentActivity();
         const float timeout = StartSdk(activity) ? configUpdateWait : 0;

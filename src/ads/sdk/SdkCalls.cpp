@@ -2,9 +2,6 @@
 
 #include <future>
 
-#include "device/Device.h"
-#include "device/JavaBridge.h"
-
 namespace Quillmoor::SdkCalls {
 namespace {
 
@@ -27,7 +24,7 @@ bool AnswerOf(std::future<bool>& answer) {
 }  // namespace
 
 void Post(std::function<void()> call) {
-    Direct([&] { Device::Current().java.RunOnUiThread([call = std::move(call)] { Direct(call); }); });
+    CallJava([&](JavaBridge& java) { java.RunOnUiThread([call = std::move(call)] { Direct(call); }); });
 }
 
 bool AskAndWait(Question question) {

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <type_traits>
 
-#include "base/Log.h"
-#include "device/JavaObject.h"
+#include "util/JavaCalls.h"
 #include "engine/scene/Routine.h"
 
 /// The ways to call the advert SDK. A call that fails on the Java side is logged and counts as a negative answer:
@@ -17,13 +15,8 @@ using Answer = std::function<void(bool)>;
 
 /// On the calling thread. After a failure the result is false, 0 or empty.
 template <class Call>
-std::invoke_result_t<Call> Direct(const Call& call) {
-    try {
-        return call();
-    } catch (const JavaException& failure) {
-        Log::Error("{}", failure.what());
-        return std::invoke_result_t<Call>();
-    }
+auto Direct(const Call& call) {
+    return CallJava([&](JavaBridge&) { return call(); });
 }
 
 /// On the UI thread, without waiting.

@@ -1,14 +1,11 @@
 #include "ads/sdk/VeskEventReporter.h"
 
-#include "ads/sdk/SdkCalls.h"
-#include "device/Device.h"
-#include "device/JavaBridge.h"
+#include "util/JavaCalls.h"
 
 namespace Quillmoor {
 
 void VeskEventReporter::LogEvent(std::string_view label, const std::map<std::string, JavaValue>& param) {
-    SdkCalls::Direct([&] {
-        JavaBridge& java = Device::Current().java;
+    CallJava([&](JavaBridge& java) {
         const JavaRef map = java.New("java.util.HashMap");
         for (const auto& [key, value] : param) map->Call("put", key, value);
         const JavaValue reporter = java.FindClass("com.utility.vesk.report.VeskEventsReporter")->Call("getInstance");

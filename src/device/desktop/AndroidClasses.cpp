@@ -15,6 +15,7 @@ using Proxy = std::shared_ptr<JavaProxy>;
 
 constexpr const char* telephonyService = "phone";
 constexpr const char* notificationService = "notification";
+constexpr int contentViewId = 1;
 
 Proxy Make(std::string typeName) {
     return std::make_shared<JavaProxy>(std::move(typeName));
@@ -65,6 +66,13 @@ Proxy PackageManager(const std::vector<std::string>& otherApps) {
     return manager;
 }
 
+/// What the advert SDK adds its views to. A view draws itself, so it is told of its removal.
+Proxy ContentView() {
+    auto group = Make("android.view.ViewGroup");
+    group->Define("removeView", [](const JavaArguments& arguments) { At(arguments, 0)->Call("onDetachedFromWindow"); });
+    return group;
+}
+
 Proxy Activity(DesktopBridge& bridge, const DesktopOptions& options, JournalNotifications& notifications) {
     const std::map<std::string, JavaRef> services = {{telephonyService, TelephonyManager(options.country)},
                                                      {notificationService, NotificationManager(notifications)}};
@@ -76,6 +84,9 @@ Proxy Activity(DesktopBridge& bridge, const DesktopOptions& options, JournalNoti
     activity->Define("getPackageName", [] { return BuildSettings::packageName; });
     activity->Define("getPackageManager", [manager = PackageManager(options.installedApps)] { return manager; });
     activity->Define("getApplicationContext", [context = Make("android.content.Context")] { return context; });
+    activity->Define("findViewById", [content = ContentView()](const JavaArguments& arguments) {
+        return At(arguments, 0) == contentViewId ? content : nullptr;
+    });
     activity->Define("runOnUiThread", [&bridge](const JavaArguments& arguments) {
         const auto run = [runnable = At(arguments, 0)] { runnable->Call("run"); };
         bridge.IsUiThread() ? run() : bridge.PostToUiThread(run);
@@ -86,6 +97,29 @@ Proxy Activity(DesktopBridge& bridge, const DesktopOptions& options, JournalNoti
 Proxy ContextClass() {
     auto type = Make("android.content.Context");
     type->DefineField("TELEPHONY_SERVICE", telephonyService).DefineField("NOTIFICATION_SERVICE", notificationService);
+    return type;
+}
+
+Proxy IdClass() {
+    auto type = Make("android.R$id");
+    type->DefineField("content", contentViewId);
+    return type;
+}
+
+Proxy ViewClass() {
+    auto type = Make("android.view.View");
+    type->DefineField("VISIBLE", 0).DefineField("INVISIBLE", 1);
+    return type;
+}
+
+Proxy RectClass() {
+    auto type = Make("android.graphics.Rect");
+    type->Define(JavaBridge::constructor, [](const JavaArguments& arguments) {
+        auto rect = Make("android.graphics.Rect");
+        rect->DefineField("left", At(arguments, 0)).DefineField("top", At(arguments, 1));
+        rect->DefineField("right", At(arguments, 2)).DefineField("bottom", At(arguments, 3));
+        return rect;
+    });
     return type;
 }
 
@@ -136,7 +170,7 @@ Proxy HashMapClass() {
 
 void RegisterAndroidClasses(DesktopBridge& bridge, const DesktopOptions& options, JournalNotifications& notifications) {
     bridge.SetActivity(Activity(bridge, options, notifications));
-    for (const Proxy& type : {ContextClass(), ToastClass(bridge, options.showToast), StringClass(), HashMapClass()}) {
+    for (const Proxy& type : {ContextClass(), IdClass(), ViewClass(), RectClass(), ToastClass(bridge, options.showToast), StringClass(), HashMapClass()}) {
         bridge.Register(type->TypeName(), type);
     }
 }

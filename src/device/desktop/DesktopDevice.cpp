@@ -2,6 +2,7 @@
 
 #include "base/Disk.h"
 #include "device/desktop/AndroidClasses.h"
+#include "device/desktop/adverts/AdvertClasses.h"
 
 namespace Quillmoor {
 namespace {
@@ -38,6 +39,12 @@ DesktopDevice::DesktopDevice(DesktopOptions options)
              .remoteFlags = remoteFlags,
              .openUrl = settings.openUrl} {
     RegisterAndroidClasses(java, settings, notifications);
+    RegisterAdvertClasses(java, adverts, settings.advertScript);
+}
+
+void DesktopDevice::Poll() {
+    java.Poll();
+    adverts.Poll();
 }
 
 DesktopDevice::~DesktopDevice() {

@@ -6,6 +6,7 @@
 #include "device/desktop/DesktopOptions.h"
 #include "device/desktop/JournalServices.h"
 #include "device/desktop/SqlitePreferences.h"
+#include "device/desktop/adverts/DesktopAdverts.h"
 
 namespace Quillmoor {
 
@@ -17,11 +18,11 @@ public:
 
     Device& device() { return record; }
     const DesktopOptions& options() const { return settings; }
-    /// Where further stand-ins, such as the advert SDK, register their classes.
+    /// Where further stand-ins register their classes.
     DesktopBridge& bridge() { return java; }
 
-    /// Once a frame: delivers the toasts, and whatever else the bridge has for the main thread.
-    void Poll() { java.Poll(); }
+    /// Between two frames, also while the game is paused: delivers the toasts and moves the adverts on.
+    void Poll();
     /// Waits until the bridge's threads are idle.
     void Drain() { java.Drain(); }
     bool HasOpenRequests() const { return http.HasOpenRequests(); }
@@ -36,6 +37,7 @@ private:
     JournalAttribution attribution;
     JournalConsent consent;
     JournalRemoteFlags remoteFlags;
+    DesktopAdverts adverts{java, settings};
     Device record;
     DeviceScope scope{record};
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/BuildSettings.h"
+#include "device/desktop/adverts/AdvertScript.h"
 
 namespace Quillmoor {
 
@@ -22,6 +23,7 @@ struct DesktopOptions {
     /// The two letters of the mobile network's country; empty for no network.
     std::string country;
     AdvertsMode adverts = AdvertsMode::None;
+    AdvertScript advertScript;
     /// The content server. Without one, every request fails at once.
     std::string server{BuildSettings::contentServer};
     /// The packages of the other apps that count as installed.

@@ -36,6 +36,7 @@ void Scene::Activate(Node& scene) {
     DestroyDoomed();
     system->SetAsLastSibling();
     scene.SetHeld(false);
+    activeSceneChanged.Raise();
 }
 
 void Scene::AdvanceLoad() {

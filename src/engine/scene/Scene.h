@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/Event.h"
 #include "engine/Ambient.h"
 #include "engine/scene/Node.h"
 
@@ -23,6 +24,9 @@ struct SceneLoad {
 class Scene : public Ambient<Scene> {
 public:
     using Builder = std::function<void(Node& sceneRoot)>;
+
+    /// The next scene has replaced the last one, and its components have woken.
+    Event<> activeSceneChanged;
 
     Scene();
 
