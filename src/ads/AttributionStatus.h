@@ -15,7 +15,8 @@ class AttributionStatus {
 public:
     static constexpr std::string_view organicName = "Organic";
     static constexpr std::string_view googleadsName = "Google Ads";
-    static constexpr std::array<std::string_view, 5> offerwallPlatform = {"tapjoy", "mistplay", "playio", "taurusx", "tyrads"};
+    static constexpr std::array<std::string_view, 5> offerwallPlatform = {"tapjoy", "mistplay", "playio", "taurusx",
+                                                                          "tyrads"};
 
     AttributionStatus();
 

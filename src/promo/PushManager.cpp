@@ -104,7 +104,9 @@ void PushManager::OnSceneChanged() {
 
 Node* PushManager::FindCanvas() const {
     const Node* tagged = multiCanvas ? Scene::Root().FindWithTag(canvasTag) : nullptr;
-    const Canvas* found = tagged ? tagged->Get<Canvas>() : multiCanvas ? nullptr : Scene::Root().GetInChildren<Canvas>();
+    const Canvas* found = tagged        ? tagged->Get<Canvas>()
+                          : multiCanvas ? nullptr
+                                        : Scene::Root().GetInChildren<Canvas>();
     return found ? &found->node() : nullptr;
 }
 

@@ -33,7 +33,8 @@ struct Download {
         const auto keep = [this](bool succeeded, const HttpRequest& request) {
             if (succeeded) body = request.Body();
         };
-        return ServerRequestUtil::DoServerRequest(Device::Current().http.Get(url, {.maxBytes = maxBytes}), keep, timeOut);
+        return ServerRequestUtil::DoServerRequest(Device::Current().http.Get(url, {.maxBytes = maxBytes}), keep,
+                                                  timeOut);
     }
 };
 
@@ -56,7 +57,8 @@ Routine PushManager::LoadConfig() {
     if (!pushConfig) co_return;
 
     if (eliminateSelf) {
-        std::erase_if(pushConfig->PushList, [this](const PushItem& item) { return item.packageName == appPackageName; });
+        std::erase_if(pushConfig->PushList,
+                      [this](const PushItem& item) { return item.packageName == appPackageName; });
     }
     AfterLoadConfig();
     if (isAllAssetLoad) co_await DownLoadAssetBundle();

@@ -33,7 +33,8 @@ void Populate(NativeAdContainer& container, const Areas& areas) {
     const JavaValue content = activity->Call("findViewById", java.FindClass("android.R$id")->Field("content"));
     const JavaValue helper = container.bridgedNativeAd->Call("createPopulateHelper");
     for (const auto& [setter, rect] : areas) {
-        helper->Call(setter, java.New("android.graphics.Rect", rect.x, rect.y, rect.x + rect.width, rect.y + rect.height));
+        helper->Call(setter,
+                     java.New("android.graphics.Rect", rect.x, rect.y, rect.x + rect.width, rect.y + rect.height));
     }
     if (JavaRef view = helper->Call("populate", activity, content).AsObject()) container.adview = std::move(view);
 }
@@ -74,13 +75,15 @@ void UniNativeAdBase::ExecuteOnMainThread(std::function<void()> action) {
 void UniNativeAdBase::LoadAd(JavaRef nativeAd) {
     androidNativeAd = std::move(nativeAd);
     const JavaRef context = Device::Current().java.CurrentActivity()->Call("getApplicationContext").AsObject();
-    if (!adContainer) adContainer = std::make_shared<NativeAdContainer>(NativeAdContainer{this, androidNativeAd, context});
+    if (!adContainer)
+        adContainer = std::make_shared<NativeAdContainer>(NativeAdContainer{this, androidNativeAd, context});
     LoadAdFromData();
 }
 
 void UniNativeAdBase::LoadAdFromData() {
     if (!handler) {
-        throw std::logic_error("Native ad was loaded before it was registered. Ensure RegisterGameObject () are called.");
+        throw std::logic_error(
+            "Native ad was loaded before it was registered. Ensure RegisterGameObject () are called.");
     }
     if (!HasData()) return;
 
@@ -94,7 +97,9 @@ void UniNativeAdBase::LoadAdFromData() {
 int UniNativeAdBase::BaseRegisterGameObjectsForInteraction(const Node* root, const Node* media,
                                                            const Node* callToAction, const Node* icon,
                                                            const Node* headline, const Camera* camera) {
-    const auto measure = [&](const Node* area) { return GetGameObjectRect(area, camera ? *camera : Camera::Current()); };
+    const auto measure = [&](const Node* area) {
+        return GetGameObjectRect(area, camera ? *camera : Camera::Current());
+    };
     return RegisterGameObjectsForInteraction(measure(root), measure(media), measure(icon), measure(callToAction),
                                              measure(headline));
 }
@@ -104,8 +109,11 @@ int UniNativeAdBase::RegisterGameObjectsForInteraction(ScreenRect rootViewRect, 
                                                        ScreenRect headlineViewRect) {
     if (!adContainer || !HasData()) return -1;
 
-    const Areas areas = {{"setRootView", rootViewRect}, {"setMediaView", mediaViewRect}, {"setIconView", iconViewRect},
-                         {"setCtaView", ctaViewRect}, {"setHeadlineView", headlineViewRect}};
+    const Areas areas = {{"setRootView", rootViewRect},
+                         {"setMediaView", mediaViewRect},
+                         {"setIconView", iconViewRect},
+                         {"setCtaView", ctaViewRect},
+                         {"setHeadlineView", headlineViewRect}};
     SdkCalls::Post([container = adContainer, areas] { Populate(*container, areas); });
     return 0;
 }

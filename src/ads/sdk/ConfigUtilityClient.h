@@ -27,9 +27,13 @@ public:
 
     void LoadInterstitial() override;
     bool IsInterstitialLoaded(int) override { return Block(Loaded(objects->interad)); }
-    Routine IsInterstitialLoadedCo(int, Answer callback) override { return SdkCalls::Ask(Loaded(objects->interad), callback); }
+    Routine IsInterstitialLoadedCo(int, Answer callback) override {
+        return SdkCalls::Ask(Loaded(objects->interad), callback);
+    }
     bool ShowInterstitial(int plaiceid) override { return Block(InterstitialShown(plaiceid)); }
-    Routine ShowInterstitialCo(int plaiceid, Answer callback) override { return SdkCalls::Ask(InterstitialShown(plaiceid), callback); }
+    Routine ShowInterstitialCo(int plaiceid, Answer callback) override {
+        return SdkCalls::Ask(InterstitialShown(plaiceid), callback);
+    }
 
     void LoadRewardVideo() override;
     bool IsRewardLoaded() override { return Block(RewardLoaded()); }
@@ -41,7 +45,9 @@ public:
     bool IsOpenAdLoaded(int) override { return Block(Loaded(objects->openad)); }
     Routine IsOpenAdLoadedCo(int, Answer callback) override { return SdkCalls::Ask(Loaded(objects->openad), callback); }
     bool ShowOpenAd(int placeid) override { return Block(OpenAdShown(placeid)); }
-    Routine ShowOpenAdCo(int placeid, Answer callback) override { return SdkCalls::Ask(OpenAdShown(placeid), callback); }
+    Routine ShowOpenAdCo(int placeid, Answer callback) override {
+        return SdkCalls::Ask(OpenAdShown(placeid), callback);
+    }
 
     void LoadNativeAd() override;
     bool IsNativeAdLoaded() override;

@@ -11,7 +11,14 @@
 namespace Quillmoor {
 
 /// The SDK takes both enumerations as numbers.
-enum class BannerSize { Banner_Smart = 1, Banner_Height_50, Banner_Height_90, Banner_320_50, Banner_768_90, Banner_Adaptive };
+enum class BannerSize {
+    Banner_Smart = 1,
+    Banner_Height_50,
+    Banner_Height_90,
+    Banner_320_50,
+    Banner_768_90,
+    Banner_Adaptive
+};
 enum class BannerPosition { Top = 1, Bottom };
 
 /// A maker of the advert configuration that the SDK uses until its remote one arrives.

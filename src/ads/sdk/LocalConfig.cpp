@@ -33,9 +33,9 @@ Json ByPriority(const std::vector<Json>& units) {
 std::string getLocalConfig() {
     using namespace BuildSettings;
     Json placements;
-    placements["banner"] = ByPriority({Banner(Unit("maxwrap", adMediationBanner)),
-                                       Banner(NetworkUnit(adNetworkBannerHigh), highBid),
-                                       Banner(NetworkUnit(adNetworkBannerLow), lowBid)});
+    placements["banner"] =
+        ByPriority({Banner(Unit("maxwrap", adMediationBanner)), Banner(NetworkUnit(adNetworkBannerHigh), highBid),
+                    Banner(NetworkUnit(adNetworkBannerLow), lowBid)});
     placements["inter"] = ByPriority({Unit("max", adMediationInterstitial)});
     placements["_rewarded"] = ByPriority({Unit("max", adMediationRewarded), NetworkUnit(adNetworkRewarded)});
     return DumpJson({{"ad", placements}});

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "util/JavaCalls.h"
 #include "engine/scene/Routine.h"
+#include "util/JavaCalls.h"
 
 /// The ways to call the advert SDK. A call that fails on the Java side is logged and counts as a negative answer:
 /// no advert is worth stopping the game for.

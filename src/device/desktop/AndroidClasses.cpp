@@ -170,7 +170,8 @@ Proxy HashMapClass() {
 
 void RegisterAndroidClasses(DesktopBridge& bridge, const DesktopOptions& options, JournalNotifications& notifications) {
     bridge.SetActivity(Activity(bridge, options, notifications));
-    for (const Proxy& type : {ContextClass(), IdClass(), ViewClass(), RectClass(), ToastClass(bridge, options.showToast), StringClass(), HashMapClass()}) {
+    for (const Proxy& type : {ContextClass(), IdClass(), ViewClass(), RectClass(),
+                              ToastClass(bridge, options.showToast), StringClass(), HashMapClass()}) {
         bridge.Register(type->TypeName(), type);
     }
 }

@@ -102,8 +102,8 @@ struct Sdk {
     }
 
     Proxy AdManager() const {
-        const Proxy type = Make("com.utility.ad.AdManager",
-                                {"addTestDevices", "setAdjustEnabled", "setFirebaseEnabled", "setPreferedBannerSize", "onOritationChange"});
+        const Proxy type = Make("com.utility.ad.AdManager", {"addTestDevices", "setAdjustEnabled", "setFirebaseEnabled",
+                                                             "setPreferedBannerSize", "onOritationChange"});
         for (const char* step : {"onCreate", "onStart", "onResume", "onPause", "onStop", "onDestroy"}) {
             type->Define(step, [*this] { RequireUiThread(); });
         }
@@ -130,8 +130,10 @@ struct Sdk {
 
     Proxy BannerView() const {
         const Proxy view = Placement("view.AdViewClient", AdvertKind::Banner);
-        view->Define("setPosition", [*this](Arguments arguments) { adverts.SetBannerAtTop(arguments.at(0) == topPosition); });
-        view->Define("setVisibility", [*this](Arguments arguments) { adverts.SetBannerVisible(arguments.at(0).AsBool()); });
+        view->Define("setPosition",
+                     [*this](Arguments arguments) { adverts.SetBannerAtTop(arguments.at(0) == topPosition); });
+        view->Define("setVisibility",
+                     [*this](Arguments arguments) { adverts.SetBannerVisible(arguments.at(0).AsBool()); });
         view->Define("getSuggestHeight", [*this] { return adverts.BannerHeight(); });
         view->Define("destroy", [*this] { adverts.SetBannerVisible(false); });
         return ClassOf(view, JavaBridge::constructor);
@@ -141,7 +143,8 @@ struct Sdk {
         const Proxy type = Make("com.utility.ad.open.AppOpenAd");
         type->Define(JavaBridge::constructor, [*this, name = type->TypeName()](Arguments arguments) {
             const Proxy ad = Make(name);
-            ad->Define("fetchAd", [*this, listener = arguments.at(2).AsObject()] { adverts.Load(AdvertKind::AppOpen, listener); });
+            ad->Define("fetchAd",
+                       [*this, listener = arguments.at(2).AsObject()] { adverts.Load(AdvertKind::AppOpen, listener); });
             ad->Define("isAdAvailable", LoadedQuery(AdvertKind::AppOpen));
             ad->Define("showAdIfAvailable", Shower(AdvertKind::AppOpen));
             return ad;
@@ -153,7 +156,8 @@ struct Sdk {
         const Proxy placement = Make("com.utility.ad.nativead.UniNativeAd");
         placement->Define("load", Loader(AdvertKind::Native));
         placement->Define("isLoaded", [*this] { return adverts.IsLoaded(AdvertKind::Native); });
-        placement->Define("getFirstValidAd", [*this] { return adverts.IsLoaded(AdvertKind::Native) ? NativeAd() : nullptr; });
+        placement->Define("getFirstValidAd",
+                          [*this] { return adverts.IsLoaded(AdvertKind::Native) ? NativeAd() : nullptr; });
         return placement;
     }
 
@@ -172,7 +176,8 @@ struct Sdk {
 
     /// The game draws the texts and the button, so only the two pictures are the view's.
     Proxy PopulateHelper() const {
-        const Proxy helper = Make("com.utility.ad.nativead.PopulateHelper", {"setRootView", "setCtaView", "setHeadlineView"});
+        const Proxy helper =
+            Make("com.utility.ad.nativead.PopulateHelper", {"setRootView", "setCtaView", "setHeadlineView"});
         const auto areas = std::make_shared<AdvertViews::Native>();
         helper->Define("setMediaView", [areas](Arguments arguments) { areas->media = RectOf(arguments.at(0)); });
         helper->Define("setIconView", [areas](Arguments arguments) { areas->icon = RectOf(arguments.at(0)); });
@@ -187,7 +192,8 @@ struct Sdk {
         const Proxy view = Make("android.view.View");
         view->Define("getParent", [parent] { return parent; });
         view->Define("setVisibility", [*this, id](Arguments arguments) {
-            adverts.SetNativeViewVisible(id, arguments.at(0) == bridge.FindClass("android.view.View")->Field("VISIBLE"));
+            adverts.SetNativeViewVisible(id,
+                                         arguments.at(0) == bridge.FindClass("android.view.View")->Field("VISIBLE"));
         });
         view->Define("onDetachedFromWindow", [*this, id] { adverts.RemoveNativeView(id); });
         return view;
@@ -195,7 +201,8 @@ struct Sdk {
 
     Proxy EventsReporter() const {
         const Proxy reporter = Make("com.utility.vesk.report.VeskEventsReporter");
-        reporter->Define("logEventInJsonType", [](Arguments arguments) { Log::Info("Advert SDK event: {}", arguments.at(0).AsString()); });
+        reporter->Define("logEventInJsonType",
+                         [](Arguments arguments) { Log::Info("Advert SDK event: {}", arguments.at(0).AsString()); });
         return ClassOf(reporter, "getInstance");
     }
 };
@@ -204,8 +211,10 @@ struct Sdk {
 
 void RegisterAdvertClasses(DesktopBridge& bridge, DesktopAdverts& adverts, const AdvertScript& script) {
     const Sdk sdk{bridge, adverts, script};
-    const Proxy analyticsReporter = sdk.ClassOf(sdk.Make("com.utility.firebase.report.FirebaseReporter"), JavaBridge::constructor);
-    for (const Proxy& type : {sdk.ConfigUtility(), sdk.AdManager(), sdk.BannerView(), sdk.AppOpenAd(), sdk.EventsReporter(), analyticsReporter}) {
+    const Proxy analyticsReporter =
+        sdk.ClassOf(sdk.Make("com.utility.firebase.report.FirebaseReporter"), JavaBridge::constructor);
+    for (const Proxy& type : {sdk.ConfigUtility(), sdk.AdManager(), sdk.BannerView(), sdk.AppOpenAd(),
+                              sdk.EventsReporter(), analyticsReporter}) {
         bridge.Register(type->TypeName(), type);
     }
 }
