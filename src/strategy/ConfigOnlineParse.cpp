@@ -9,7 +9,9 @@
 #include "util/Json.h"
 #include "util/PlatformUtility.h"
 
-namespace Quillmoor::inline Configure::ConfigOnlineParse {
+namespace Quillmoor {
+inline namespace Configure {
+namespace ConfigOnlineParse {
 namespace {
 
 constexpr const char* update = "Update";
@@ -79,4 +81,6 @@ std::optional<std::string> GetNewAppId(const Document& config) {
     return TextOf(id);
 }
 
-}  // namespace Quillmoor::inline Configure::ConfigOnlineParse
+}  // namespace ConfigOnlineParse
+}  // namespace Configure
+}  // namespace Quillmoor

@@ -8,7 +8,8 @@
 
 #include "base/EnumNames.h"
 
-namespace Quillmoor::inline Configure {
+namespace Quillmoor {
+inline namespace Configure {
 
 enum class AppUpdateType { None, SuggestUpdate, ForceUpdate };
 
@@ -34,4 +35,5 @@ bool MatchArray(const Document& value, const std::function<bool(std::string_view
 std::optional<std::string> GetNewAppId(const Document& config);
 
 }  // namespace ConfigOnlineParse
-}  // namespace Quillmoor::inline Configure
+}  // namespace Configure
+}  // namespace Quillmoor

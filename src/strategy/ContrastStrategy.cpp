@@ -6,7 +6,9 @@
 #include "strategy/LevelContext.h"
 #include "util/PlatformUtility.h"
 
-namespace Quillmoor::inline Strategy::ContrastStrategy {
+namespace Quillmoor {
+inline namespace Strategy {
+namespace ContrastStrategy {
 namespace {
 
 namespace Analytics = FlurryAnalyticsManager;
@@ -109,4 +111,6 @@ int GetNowBonusReward() {
     return LevelContext::Current().bonusGold();
 }
 
-}  // namespace Quillmoor::inline Strategy::ContrastStrategy
+}  // namespace ContrastStrategy
+}  // namespace Strategy
+}  // namespace Quillmoor

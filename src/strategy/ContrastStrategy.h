@@ -5,7 +5,9 @@
 #include "config/GameMode.h"
 #include "save/ContrastInfo.h"
 
-namespace Quillmoor::inline Strategy::ContrastStrategy {
+namespace Quillmoor {
+inline namespace Strategy {
+namespace ContrastStrategy {
 
 // The test of how long to leave between two interstitials.
 
@@ -42,4 +44,6 @@ int CalculateBonusReward(int count);
 int GetNowBonusWordNeed();
 int GetNowBonusReward();
 
-}  // namespace Quillmoor::inline Strategy::ContrastStrategy
+}  // namespace ContrastStrategy
+}  // namespace Strategy
+}  // namespace Quillmoor

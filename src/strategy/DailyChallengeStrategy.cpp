@@ -7,7 +7,9 @@
 #include "util/ExtensionMethods.h"
 #include "util/Json.h"
 
-namespace Quillmoor::inline Strategy::DailyChallengeStrategy {
+namespace Quillmoor {
+inline namespace Strategy {
+namespace DailyChallengeStrategy {
 namespace {
 
 constexpr int firstChallengeLevel = 100;
@@ -50,4 +52,6 @@ void AddDailyChallengeLevelUsed(int levelIndex) {
     DataManager::SaveData(FileManager::Prefs::challengeLevelUsed, used, SaveContext::Current().language());
 }
 
-}  // namespace Quillmoor::inline Strategy::DailyChallengeStrategy
+}  // namespace DailyChallengeStrategy
+}  // namespace Strategy
+}  // namespace Quillmoor

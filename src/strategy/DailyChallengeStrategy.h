@@ -4,8 +4,11 @@
 
 #include "content/GameLevelData.h"
 
+namespace Quillmoor {
+inline namespace Strategy {
+
 /// Which normal level becomes a day's challenge. The first hundred never do.
-namespace Quillmoor::inline Strategy::DailyChallengeStrategy {
+namespace DailyChallengeStrategy {
 
 /// A level that suits a player whose frontier is `unlockLevel`, or -1.
 int GetDailyChallengeLevel(const LevelWords& levels, int unlockLevel);
@@ -15,4 +18,6 @@ std::optional<int> TryFindDailChallengeLevel(const LevelWords& levels, const std
 /// For the current language.
 void AddDailyChallengeLevelUsed(int levelIndex);
 
-}  // namespace Quillmoor::inline Strategy::DailyChallengeStrategy
+}  // namespace DailyChallengeStrategy
+}  // namespace Strategy
+}  // namespace Quillmoor

@@ -5,7 +5,9 @@
 #include "services/LocalizationManager.h"
 #include "strategy/LevelContext.h"
 
-namespace Quillmoor::inline Strategy::GuideStrategy {
+namespace Quillmoor {
+inline namespace Strategy {
+namespace GuideStrategy {
 namespace {
 
 constexpr int removeWordLevel = 0;
@@ -129,4 +131,6 @@ bool IsNewUser() {
     return DataManager::LoadFirstInstallVersion() > lastVersionWithoutGuides;
 }
 
-}  // namespace Quillmoor::inline Strategy::GuideStrategy
+}  // namespace GuideStrategy
+}  // namespace Strategy
+}  // namespace Quillmoor

@@ -5,9 +5,12 @@
 #include "config/GameMode.h"
 #include "config/GuideType.h"
 
+namespace Quillmoor {
+inline namespace Strategy {
+
 /// When each tutorial guide falls due. A due guide is saved as its mode's pending one until it has been shown.
 /// Where a check applies, it hands the pending guide to its action, which decides whether to show it.
-namespace Quillmoor::inline Strategy::GuideStrategy {
+namespace GuideStrategy {
 
 using Action = std::function<void(GuideType)>;
 
@@ -35,4 +38,6 @@ void EnableAllButton();
 void EnableAllButtonForOldUser();
 bool IsNewUser();
 
-}  // namespace Quillmoor::inline Strategy::GuideStrategy
+}  // namespace GuideStrategy
+}  // namespace Strategy
+}  // namespace Quillmoor

@@ -2,7 +2,9 @@
 
 #include "save/DataManager.h"
 
-namespace Quillmoor::inline Strategy::LevelPresetStrategy {
+namespace Quillmoor {
+inline namespace Strategy {
+namespace LevelPresetStrategy {
 
 std::optional<GameCore> TryGetLevelPreset(SystemLanguage language, GameMode mode, int level, bool isGuide) {
     if (!isGuide && !CheckLevel(language, mode, level)) return {};
@@ -25,4 +27,6 @@ bool IsNeedCut(SystemLanguage language) {
     return language == SystemLanguage::English;
 }
 
-}  // namespace Quillmoor::inline Strategy::LevelPresetStrategy
+}  // namespace LevelPresetStrategy
+}  // namespace Strategy
+}  // namespace Quillmoor

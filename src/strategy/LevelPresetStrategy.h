@@ -4,9 +4,12 @@
 #include "config/SystemLanguage.h"
 #include "rules/GameCore.h"
 
+namespace Quillmoor {
+inline namespace Strategy {
+
 /// When a hand-made board replaces the generated one: the first time that its level is reached,
 /// and for as long as a tutorial that was written for it is pending.
-namespace Quillmoor::inline Strategy::LevelPresetStrategy {
+namespace LevelPresetStrategy {
 
 inline constexpr std::string_view levelFileName = "Level_";
 
@@ -19,4 +22,6 @@ void UseLevel(SystemLanguage language, GameMode mode, int level);
 /// True for English only.
 bool IsNeedCut(SystemLanguage language);
 
-}  // namespace Quillmoor::inline Strategy::LevelPresetStrategy
+}  // namespace LevelPresetStrategy
+}  // namespace Strategy
+}  // namespace Quillmoor

@@ -4,7 +4,9 @@
 
 #include "save/DataManager.h"
 
-namespace Quillmoor::inline Strategy::RateStrategy {
+namespace Quillmoor {
+inline namespace Strategy {
+namespace RateStrategy {
 
 void CheckRate(GameMode mode, int level, const std::function<void()>& action) {
     constexpr int rateLevels[] = {9, 19, 39};
@@ -14,4 +16,6 @@ void CheckRate(GameMode mode, int level, const std::function<void()>& action) {
     DataManager::SaveFirstEnterLevel(level + 1, mode);
 }
 
-}  // namespace Quillmoor::inline Strategy::RateStrategy
+}  // namespace RateStrategy
+}  // namespace Strategy
+}  // namespace Quillmoor
