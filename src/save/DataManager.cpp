@@ -1,5 +1,6 @@
 #include "save/DataManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/Sources.h"
@@ -143,10 +144,13 @@ bool LoadIsAllComplete(SystemLanguage language, GameMode mode) {
 
 GameUnlockData LoadUnlockData(SystemLanguage language, GameMode mode, int chapters) {
     const int lastLevel = chapters * LanguageInfo::levelsPerChapter - 1;
-    const auto data =
+    auto data =
         GameUnlockData::LevelCompleteCheck(lastLevel, LoadUnlock(language, mode), LoadIsAllComplete(language, mode));
     SaveUnlock(data.unlock, language, mode);
     SaveIsAllComplete(data.isAllComplete, language, mode);
+
+    // Both numbers index the level list, whatever the store holds.
+    for (int* index : {&data.level, &data.unlock}) *index = std::max(0, std::min(*index, lastLevel));
     return data;
 }
 

@@ -58,7 +58,7 @@ void SaveUnlock(int level, SystemLanguage language, GameMode mode);
 int LoadUnlock(SystemLanguage language, GameMode mode);
 void SaveIsAllComplete(bool flag, SystemLanguage language, GameMode mode);
 bool LoadIsAllComplete(SystemLanguage language, GameMode mode);
-/// Both of the above, fitted to a mode of so many chapters and saved again.
+/// Both of the above, fitted to a mode of so many chapters and saved again. Its levels are in range.
 GameUnlockData LoadUnlockData(SystemLanguage language, GameMode mode, int chapters);
 void SaveLevelPresetEnable(int level, SystemLanguage language, GameMode mode);
 int LoadLevelPresetEnable(SystemLanguage language, GameMode mode);

@@ -12,14 +12,9 @@ constexpr int lastHeldLevel = 598;
 }  // namespace
 
 GameUnlockData GameUnlockData::LevelCompleteCheck(int max, int unlock, bool isAllComplete) {
-    // A mode without levels has none to complete; saying otherwise would skip its first level once it gets some.
-    if (max < 0) return {.unlock = std::max(unlock, 0), .isAllComplete = isAllComplete};
-
-    // Both numbers index the level list.
-    const int level = std::clamp(unlock, 0, max);
-    if (!isAllComplete) return {level, level, unlock > max};
+    if (!isAllComplete) return {unlock, std::min(unlock, max), unlock > max};
     const bool advances = unlock < max && (unlock < firstHeldLevel || unlock > lastHeldLevel);
-    return {level, advances ? std::min(level + 1, max) : level, unlock >= max};
+    return {unlock, advances ? unlock + 1 : unlock, unlock >= max};
 }
 
 }  // namespace Quillmoor
