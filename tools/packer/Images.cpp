@@ -24,8 +24,12 @@ Surface LoadRgb(const Path& source) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     const Surface loaded(IMG_Load(source.c_str()), SDL_FreeSurface);
     Surface rgb(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr, SDL_FreeSurface);
-    if (!rgb) throw std::runtime_error(fmt::format("not a picture: {}", SDL_GetError()));
-    return rgb;
+    if (rgb) return rgb;
+
+    const std::string reason = SDL_GetError();
+    // SDL frees a thread's error text only for the threads that it started itself.
+    SDL_TLSCleanup();
+    throw std::runtime_error("not a picture: " + reason);
 }
 
 int AppendToString(const std::uint8_t* data, std::size_t size, const WebPPicture* picture) {
