@@ -1,28 +1,30 @@
-#include "engine/assets/Resources.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
 #include "promo/PushManager.h"
 #include "promo/PushPanelCtrl.h"
+#include "services/look/Kit.h"
 
 namespace Quillmoor {
 namespace {
 
+using namespace kit;
+
 constexpr Vec2 cellSize{200, 200};
 
 void BuildCell(Node& root) {
-    root.sizeDelta = cellSize;
-    auto& picture = root.AddChild("Picture").Add<Image>();
-    root.Add<Button>().targetImage = picture;
+    Shape(root).Size(cellSize.x, cellSize.y);
+    Pill(root, "Lip", style::shade).Size(164).At(0, -20).Radius(40);
+    Pill(root, "Frame", style::white).Size(164).At(0, -14).Radius(40);
+    const ImagePiece picture = Picture(root, "Picture").Size(150).At(0, -14).Fit(Image::Fit::Cover).Radius(33);
+    const ImagePiece tag = Pill(root, "Tag", style::gold).Size(62, 36).At(-58, 56);
+    Label(tag, "Text", style::body).Key("Ad").FontSize(24).Fill();
+    Tappable(root)->targetImage = picture;
 }
 
 void BuildPanel(Node& root) {
     root.Add<PushPanelCtrl>();
-    root.anchorMin = root.anchorMax = root.pivot = FractionOf(Anchor::LowerCenter);
+    Shape(root).Dock(Anchor::LowerCenter);
 
-    Node& list = root.AddChild("ContentList");
-    list.anchorMin = list.anchorMax = list.pivot = FractionOf(Anchor::MiddleLeft);
     auto& scroll = root.Add<ScrollView>();
-    scroll.content = list;
+    scroll.content = Box(root, "ContentList").Dock(Anchor::MiddleLeft);
     scroll.direction = Axis::Horizontal;
     scroll.elastic = false;
 }

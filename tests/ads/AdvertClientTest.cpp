@@ -17,16 +17,29 @@ TEST_F(AdvertClient, StartsAndEndsTheSdkInOrder) {
     phone->Wait(0.1);
     client->CleanUp();
 
-    EXPECT_THAT(sdk.Calls(),
-                testing::ElementsAreArray(
-                    {"ConfigUtility.getInstance", "AdManager.addTestDevices", "AdManager.addTestDevices",
-                     "AdManager.addTestDevices", "AdManager.addTestDevices", "ConfigUtility.initialize",
-                     "AdManager.setAdjustEnabled", "FirebaseReporter.<init>", "AdManager.setFirebaseEnabled",
-                     "ConfigUtility.getConfigCenter", "ConfigCenter.setOnConfigCenterUpdateListener",
-                     "ConfigUtility.checkConfigUD", "AdManager.setPreferedBannerSize",
-                     "AdManager.setMediationInitListener", "AdManager.onCreate", "AdManager.getInterstitialAd",
-                     "AdViewClient.<init>", "AdManager.onStart", "AdManager.onResume", "AdViewClient.destroy",
-                     "AdManager.onPause", "AdManager.onStop", "AdManager.onDestroy"}));
+    EXPECT_THAT(sdk.Calls(), testing::ElementsAreArray({"ConfigUtility.getInstance",
+                                                        "AdManager.addTestDevices",
+                                                        "AdManager.addTestDevices",
+                                                        "AdManager.addTestDevices",
+                                                        "AdManager.addTestDevices",
+                                                        "ConfigUtility.initialize",
+                                                        "AdManager.setAdjustEnabled",
+                                                        "FirebaseReporter.<init>",
+                                                        "AdManager.setFirebaseEnabled",
+                                                        "ConfigUtility.getConfigCenter",
+                                                        "ConfigCenter.setOnConfigCenterUpdateListener",
+                                                        "ConfigUtility.checkConfigUD",
+                                                        "AdManager.setPreferedBannerSize",
+                                                        "AdManager.setMediationInitListener",
+                                                        "AdManager.onCreate",
+                                                        "AdManager.getInterstitialAd",
+                                                        "AdViewClient.<init>",
+                                                        "AdManager.onStart",
+                                                        "AdManager.onResume",
+                                                        "AdViewClient.destroy",
+                                                        "AdManager.onPause",
+                                                        "AdManager.onStop",
+                                                        "AdManager.onDestroy"}));
     EXPECT_THAT(sdk.ArgumentsOf("AdManager.setPreferedBannerSize"), ElementsAre(6));
     EXPECT_EQ(sdk.ArgumentsOf("ConfigUtility.initialize").at(2).AsString(),
               R"({"ad":{"banner":{"type":"priority","ad":[{"type":"maxwrap","id":"a9e3c07d51f2b6e4","valid":30},)"
@@ -45,7 +58,7 @@ TEST_F(AdvertClient, IsReadyOnceWhateverTheSdkDoes) {
         double ready;
         int attempts;
     } cases[] = {
-        {false, never, 0, 0, 1}, {false, never, never, 3, 1}, {false, never, 5, 3, 1},   {false, 2, 0, 0, 2},
+        {false, never, 0, 0, 1}, {false, never, never, 3, 1}, {false, never, 5, 3, 1},    {false, 2, 0, 0, 2},
         {true, 1, 0.5, 1.5, 1},  {true, 1, 2.5, 3.5, 2},      {true, never, 0.5, 3.5, 1}, {true, never, never, 6, 1},
     };
     for (const auto& test : cases) {

@@ -1,6 +1,5 @@
-#include "ads/AttributionStatus.h"
-
 #include "ads/AdvertFixture.h"
+#include "ads/AttributionStatus.h"
 #include "base/Disk.h"
 
 namespace Quillmoor {
@@ -36,7 +35,8 @@ TEST_F(AttributionStatusTest, ClassifiesByNetworkCampaignAndFlags) {
         Launch();
         LateAttribution service;
         Device& d = phone->device.device();
-        Device device{d.dataFolder, d.systemLanguage, "", d.preferences, d.java, d.notifications, d.analytics, service, d.http, d.consent, d.remoteFlags};
+        Device device{d.dataFolder, d.systemLanguage, "",     d.preferences, d.java,       d.notifications,
+                      d.analytics,  service,          d.http, d.consent,     d.remoteFlags};
         const DeviceScope scope(device);
 
         AttributionStatus status;

@@ -1,5 +1,3 @@
-#include "promo/PushManager.h"
-
 #include <gmock/gmock.h>
 #include <webp/encode.h>
 
@@ -9,6 +7,7 @@
 #include "engine/ui/Layout.h"
 #include "promo/Channel.h"
 #include "promo/DownloadedPicture.h"
+#include "promo/PushManager.h"
 #include "promo/PushPanelCtrl.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -99,8 +98,9 @@ TEST_F(Promotion, BadDownloadsNeverReplaceGoodCopies) {
     Launch();
     EXPECT_THAT(Pushed(), ElementsAre("a.one"));
 
-    for (const std::string& text : std::vector<std::string>{"", "<html>", R"({"PushList":[{"packageName":"a.t)", R"({"PushList":7})",
-                                    std::string(50'000, '['), "{" + std::string(1 << 20, ' ') + "}"}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "<html>", R"({"PushList":[{"packageName":"a.t)", R"({"PushList":7})",
+                                  std::string(50'000, '['), "{" + std::string(1 << 20, ' ') + "}"}) {
         channel.Serve(Channel::configPath, text);
         Launch();
         EXPECT_THAT(Pushed(), ElementsAre("a.one")) << text.substr(0, 40);
@@ -146,11 +146,13 @@ TEST_F(Promotion, NeedsMoreCellsThanTheMinimumAndPacesItsReports) {
         phone->Wait(5);
     }
     phone->Wait(20);
-    EXPECT_THAT(PushEvents(folder.path()), ElementsAre("PushShow a.one", "PushShow a.two", "PushShow a.one", "PushShow a.two"));
+    EXPECT_THAT(PushEvents(folder.path()),
+                ElementsAre("PushShow a.one", "PushShow a.two", "PushShow a.one", "PushShow a.two"));
 }
 
 TEST_F(Promotion, SpreadsItsCellsByTheirNumber) {
-    const std::pair<float, float> widthsAndGaps[] = {{200, 0}, {712.8f, 272.8f}, {842.4f, 91.2f}, {1080, 66}, {1080, 10}, {1080, 10}};
+    const std::pair<float, float> widthsAndGaps[] = {{200, 0},   {712.8f, 272.8f}, {842.4f, 91.2f},
+                                                     {1080, 66}, {1080, 10},       {1080, 10}};
     for (const auto& [width, gap] : widthsAndGaps) {
         channel.List(fmt::format("a.app{}", channel.config["PushList"].size()));
         channel.Publish();
@@ -199,8 +201,9 @@ TEST_F(Promotion, FollowsASceneChangeToTheTaggedCanvas) {
 TEST(PushConfig, KeepsOnlyPackageIdentifiers) {
     const LogCapture log;
     nlohmann::json list;
-    for (const std::string& name : std::vector<std::string>{"../a.b", "a.b/../c", "..", "a..b", ".a.b", "a.b.", "game_gold", "", "a.b?x=1", "a.b\\c",
-                                    "a.é", "a.b\n", std::string("a.b\0c", 5), "Com.good_1.App"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"../a.b", "a.b/../c", "..", "a..b", ".a.b", "a.b.", "game_gold", "", "a.b?x=1",
+                                  "a.b\\c", "a.é", "a.b\n", std::string("a.b\0c", 5), "Com.good_1.App"}) {
         list.push_back({{"packageName", name}});
     }
     const auto config = PushConfig::Parse(nlohmann::json{{"PushList", list}}.dump());
