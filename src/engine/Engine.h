@@ -41,8 +41,9 @@ public:
     bool IsInBackground() const { return inBackground; }
 
     /// Asks whoever drives the engine to stop after this frame.
-    void Quit() { quitting = true; }
-    bool IsQuitting() const { return quitting; }
+    void Quit(int status = 0) { exitStatus = status; }
+    bool IsQuitting() const { return exitStatus.has_value(); }
+    int ExitStatus() const { return exitStatus.value_or(0); }
 
 private:
     struct Services;
@@ -50,7 +51,7 @@ private:
     std::unique_ptr<Services> services;
     bool inBackground = false;
     bool covered = false;
-    bool quitting = false;
+    std::optional<int> exitStatus;
 };
 
 }  // namespace Quillmoor
