@@ -1,0 +1,119 @@
+#include "shell/ControlMain.h"
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/FlurryAnalyticsManager.h"
+#include "config/ControlConfig.h"
+#include "engine/Engine.h"
+#include "menus/home/CanvasMain.h"
+#include "save/DataManager.h"
+#include "save/SaveContext.h"
+#include "services/ControlLocalization.h"
+#include "services/ControlNotification.h"
+#include "services/ControlSound.h"
+#include "services/ControlTheme.h"
+#include "services/LocalizationManager.h"
+#include "shell/CanvasLoading.h"
+#include "shell/ControlInput.h"
+#include "strategy/DailyChallengeStrategy.h"
+#include "ui/chrome/CanvasBackground.h"
+#include "ui/chrome/CanvasButtonShop.h"
+#include "ui/popup/CanvasPopBox.h"
+
+namespace Quillmoor {
+namespace {
+
+using ConfigOnlineParse::Document;
+
+/// JSON's null for an empty text, and with a log line for one that is no JSON object.
+Document ParseConfig(const std::string& text) {
+    constexpr int deepestNesting = 32;
+    if (text.empty()) return {};
+    const auto isShallow = [](int depth, auto, auto&) { return depth <= deepestNesting; };
+    Document document = Document::parse(text, isShallow, false);
+    if (document.is_object()) return document;
+    Log::Error("The remote configuration is not a JSON object.");
+    return {};
+}
+
+}  // namespace
+
+ControlMain::ControlMain() : configOnline(std::make_unique<Document>()) {}
+
+ControlMain::~ControlMain() = default;
+
+void ControlMain::Awake() {
+    Instance = this;
+    const auto& general = ControlConfig::Instance->gameConfig.general;
+    Engine::Current().targetFrameRate = general.fps;
+    ControlInput::SetMultiTouchEnabled(general.multiTouch);
+    ControlInput::OnEscape().Subscribe(*this, [this] { EscapeHandler(); });
+    HandDown();
+    DataManager::SaveLanguage();
+    levelDatas = std::move(CanvasLoading::Instance->PreloadData.LevelDatas);
+}
+
+void ControlMain::Start() {
+    const PreloadData preloadData = std::exchange(CanvasLoading::Instance->PreloadData, {});
+    ControlLocalization::Instance->OnLanguageChange.Subscribe(*this, [this](const auto& info) { LanguageChangeHandler(info); });
+    LoadUnlockData(LocalizationManager::Instance().Language());
+    InitConfigOnline(preloadData.ConfigOnline);
+    isBuyAds = preloadData.IsBuyAds;
+    isFirst = preloadData.IsFirst;
+    if (isFirst) FlurryAnalyticsManager::LogPageGame();
+
+    gold = std::max(DataManager::LoadGold(), 0);
+    CanvasButtonShop::Instance->SetGold(gold);
+    challengeInfo = preloadData.ChallengeInfo;
+    RefreshDailyChallenge();
+    CanvasBackground::Instance->Display();
+}
+
+/// What the layers below need of this one.
+void ControlMain::HandDown() {
+    SaveContext::Current().mode = [] { return Instance->gameMode; };
+    SaveContext::Current().dailyChallengeDay = [] { return Instance->challengeDay; };
+
+    auto& checkout = ControlTheme::Instance->checkout;
+    checkout.getGold = [] { return Instance->GetGold(); };
+    checkout.pay = [](int price) { Instance->Pay(price); };
+    checkout.showShop = [] { Instance->ShowCanvasShop(); };
+    checkout.canvasBack = [] { Instance->CanvasBack(); };
+    checkout.showUnlockDialog = [] { CanvasPopBox::Instance->ShowPopBox(PopBoxEnum::ThemeUnlock); };
+}
+
+void ControlMain::InitConfigOnline(const std::string& downloaded) {
+    *configOnline = ParseConfig(downloaded);
+    if (configOnline->is_object()) {
+        FileManager::SetPrefString(FileManager::Prefs::configOnLineCache, downloaded);
+    } else {
+        *configOnline = ParseConfig(FileManager::GetPrefString(FileManager::Prefs::configOnLineCache, ""));
+    }
+}
+
+void ControlMain::LanguageChangeHandler(const LanguageInfo& info) {
+    LoadUnlockData(info.language);
+    ControlNotification::Instance->LoadHintWord(info.language);
+    LoadLevelDatas();
+    ShowFrontierAtHome();
+    CanvasMain::Instance->RefreshLocalizations();
+    CheckBanner();
+    DataManager::SaveLanguage();
+}
+
+void ControlMain::EnterControlCanvas() {
+    canvasStateSave = BaseState();
+    canvasState = ControlCanvasState::ControlCanvas;
+}
+
+void ControlMain::SetGold(long long amount) {
+    gold = static_cast<int>(std::clamp<long long>(amount, 0, std::numeric_limits<int>::max()));
+    CanvasButtonShop::Instance->SetGold(gold);
+    DataManager::SaveGold(gold);
+}
+
+void ControlMain::PlaySoundClick() {
+    ControlSound::Instance->PlayClick();
+}
+
+}  // namespace Quillmoor
