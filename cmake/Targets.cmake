@@ -1,9 +1,11 @@
 include(GoogleTest)
 
-# quillmoor_library(<folder> <libraries>...): the target <folder>, made of every source below that folder.
+# quillmoor_library(<folder> <libraries>...): the target <folder>, made of every source below that folder
+# but the programs in its main/.
 # Its objects are linked whole, because screen templates register themselves and nothing else names them.
 function(quillmoor_library folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/${folder}/main/[^/]+$")
     add_library(${folder}-objects OBJECT ${sources})
     target_include_directories(${folder}-objects PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${folder}-objects PRIVATE ${ARGN})
@@ -11,6 +13,13 @@ function(quillmoor_library folder)
     add_library(${folder} INTERFACE)
     target_include_directories(${folder} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${folder} INTERFACE $<TARGET_OBJECTS:${folder}-objects> ${ARGN})
+endfunction()
+
+# quillmoor_program(<name> <source> <libraries>...): a program that needs the packaged resources to run.
+function(quillmoor_program name source)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    add_dependencies(${name} resources)
 endfunction()
 
 # quillmoor_tests(<folder> <libraries>...): the program <folder>-tests. CTest runs each case in its own process.

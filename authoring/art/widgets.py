@@ -57,6 +57,7 @@ def sprite_set(folder, primary, secondary, accent, hint, tile, paper):
     for name, finish in ("primary", primary), ("secondary", secondary), ("accent", accent):
         button(f"{folder}/button_{name}", finish)
         button(f"{folder}/button_{name}_pressed", finish, sink=8)
+    button(f"{folder}/button_grey", GREY)
     round_button(f"{folder}/button_round", secondary)
     round_button(f"{folder}/button_round_pressed", secondary, sink=5)
     save(f"{folder}/word_label", 128, 80, rect(1, 4, 126, 80, 39, "#10203a", opacity=.3, filter=blur(3)),
@@ -69,7 +70,6 @@ def sprite_set(folder, primary, secondary, accent, hint, tile, paper):
 
 
 def shared_widgets():
-    button("Sprites/button_grey", GREY)
     round_button("Sprites/button_close", RED, line("M44 40l40 40m0-40l-40 40", "#fff", 13))
     round_button("Sprites/button_plus", GREEN, line("M64 33v54M37 60h54", "#fff", 14))
     save("Sprites/badge", 64, 64, rect(1, 4, 62, 62, 31, "#10203a", opacity=.3, filter=blur(3)), rect(0, 0, 64, 64, 31, "#fff"),

@@ -29,9 +29,11 @@ CLI::Validator Must(std::string complaint, bool (*accepts)(const std::string&)) 
 void GameOptions::AddTo(CLI::App& commandLine) {
     commandLine.add_option("--data-dir", device.dataFolder, "Where the saves live")->type_name("DIR");
     commandLine
-        .add_option_function<std::string>("--size", [this](const auto& text) { screenSize = *ParseSize(text); }, "The phone's screen in pixels")
+        .add_option_function<std::string>(
+            "--size", [this](const auto& text) { screenSize = *ParseSize(text); }, "The phone's screen in pixels")
         ->type_name("WxH")
-        ->check(Must("expected WxH, each from 100 to 4096", [](const std::string& text) { return ParseSize(text).has_value(); }));
+        ->check(Must("expected WxH, each from 100 to 4096",
+                     [](const std::string& text) { return ParseSize(text).has_value(); }));
     commandLine.add_option("--language", device.language, "The system's language, such as French")
         ->type_name("NAME")
         ->check(Must("expected the English name of a language, such as French",
@@ -42,8 +44,10 @@ void GameOptions::AddTo(CLI::App& commandLine) {
             return code.size() == 2 && std::ranges::all_of(code, [](unsigned char c) { return std::isalpha(c); });
         }));
     commandLine
-        .add_option_function<std::string>("--adverts", [this](const auto& mode) { device.adverts = mode == "demo" ? AdvertsMode::Demo : AdvertsMode::None; },
-                                          "Whether to show placeholder adverts")
+        .add_option_function<std::string>(
+            "--adverts",
+            [this](const auto& mode) { device.adverts = mode == "demo" ? AdvertsMode::Demo : AdvertsMode::None; },
+            "Whether to show placeholder adverts")
         ->check(CLI::IsMember({"none", "demo"}));
     commandLine.add_option("--server", device.server, "The content server")
         ->type_name("URL")

@@ -24,7 +24,8 @@ void AddLines(Groups groups, std::vector<std::string>& lines) {
         const std::string partOfSpeech = group->PartOfSpeech.value_or("");
         for (const std::string& meaning : group->MeaningList) {
             if (meaning.empty()) continue;
-            lines.push_back(fmt::format("{}.{}{}", lines.size() + 1, partOfSpeech.empty() ? "" : "(" + partOfSpeech + ")",
+            lines.push_back(fmt::format("{}.{}{}", lines.size() + 1,
+                                        partOfSpeech.empty() ? "" : "(" + partOfSpeech + ")",
                                         ReplaceAll(ReplaceAll(meaning, "<strong>", "<b>"), "</strong>", "</b>")));
         }
     }
@@ -44,7 +45,8 @@ WordMean GameLevelData::GetWordMean(std::string_view word) const {
     Groups labelled, unlabelled;
     for (const MeaningEntry& entry : *wordMeans) {
         if (entry.Word != result.word) continue;
-        for (const MeaningGroup& group : entry.PartOfSpeechMeanings) (group.PartOfSpeech ? labelled : unlabelled).push_back(&group);
+        for (const MeaningGroup& group : entry.PartOfSpeechMeanings)
+            (group.PartOfSpeech ? labelled : unlabelled).push_back(&group);
     }
     AddLines(std::move(labelled), result.means);
     AddLines(std::move(unlabelled), result.means);

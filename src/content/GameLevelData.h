@@ -9,6 +9,8 @@
 
 namespace Quillmoor {
 
+struct LanguageInfo;
+
 /// The meanings of a word as one part of speech.
 struct MeaningGroup {
     std::optional<std::string> PartOfSpeech;
@@ -53,6 +55,10 @@ struct GameLevelData {
     LevelWords bibleWords;
     std::optional<Meanings> wordMeans = Meanings();
     std::optional<BonusWords> bonusWords;
+
+    /// Whether there is a level for every place in the language's chapters.
+    bool Covers(const LanguageInfo& language) const;
+    WordMean GetWordMean(std::string_view word) const;
 };
 
 }  // namespace Quillmoor

@@ -18,7 +18,7 @@ void TextLocalization::SetInsertStrings(std::vector<std::string> strings) {
 }
 
 void TextLocalization::RefreshText() {
-    GameText().text = FormatList(LocalizationManager::Instance().GetText(key), insertStrings);
+    if (IsEnabled()) GameText().text = FormatList(LocalizationManager::Instance().GetText(key), insertStrings);
 }
 
 Text& TextLocalization::GameText() {

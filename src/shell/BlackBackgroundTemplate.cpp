@@ -11,7 +11,8 @@ void BuildBlackBackground(Node& root) {
     layer.group = MakeLayer(root, 0);
     layer.canvas = root.Get<Canvas>();
     layer.imageBlack = Solid(root, "ImageBlack", Color::Black()).Fill();
-    Tappable(layer.imageBlack->node()).OnClick(layer, &BlackBackground::OnClickBackground)->transition = Button::Transition::None;
+    Tappable(layer.imageBlack->node()).OnClick(layer, &BlackBackground::OnClickBackground)->transition =
+        Button::Transition::None;
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ void ControlLoading::LoadingInfo(SystemLanguage language) {
         Log::Error("The {} levels cannot be loaded; the game's resources are missing or damaged.", language);
         Engine::Current().Quit(EXIT_FAILURE);
     };
-    Jobs::Run(*this, {}, [texts = ReadContent(language)] { return Parse(texts); }, install);
+    Jobs::Run(
+        *this, {}, [texts = ReadContent(language)] { return Parse(texts); }, install);
 }
 
 Routine ControlLoading::LoadConfigOnLine() {
@@ -140,7 +141,8 @@ Routine ControlLoading::StartSceneLoading() {
     operation = Scene::LoadInBackground(buildMainScene);
     operation->allowSceneActivation = false;
 
-    co_await Until([this] { return operation->progress >= SceneLoad::loaded && isLoadInfoComplete && isLoadConfigComplete; });
+    co_await Until(
+        [this] { return operation->progress >= SceneLoad::loaded && isLoadInfoComplete && isLoadConfigComplete; });
     canvasLoading->PreloadData = std::move(preloadData);
     allowSceneActivation = true;
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/FlurryAnalyticsManager.h"
+#include "base/Log.h"
 #include "config/ControlConfig.h"
 #include "engine/Engine.h"
 #include "menus/home/CanvasMain.h"
@@ -15,7 +16,6 @@
 #include "services/LocalizationManager.h"
 #include "shell/CanvasLoading.h"
 #include "shell/ControlInput.h"
-#include "strategy/DailyChallengeStrategy.h"
 #include "ui/chrome/CanvasBackground.h"
 #include "ui/chrome/CanvasButtonShop.h"
 #include "ui/popup/CanvasPopBox.h"
@@ -55,7 +55,8 @@ void ControlMain::Awake() {
 
 void ControlMain::Start() {
     const PreloadData preloadData = std::exchange(CanvasLoading::Instance->PreloadData, {});
-    ControlLocalization::Instance->OnLanguageChange.Subscribe(*this, [this](const auto& info) { LanguageChangeHandler(info); });
+    ControlLocalization::Instance->OnLanguageChange.Subscribe(
+        *this, [this](const auto& info) { LanguageChangeHandler(info); });
     LoadUnlockData(LocalizationManager::Instance().Language());
     InitConfigOnline(preloadData.ConfigOnline);
     isBuyAds = preloadData.IsBuyAds;

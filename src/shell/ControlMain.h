@@ -153,7 +153,9 @@ protected:
 
 private:
     GameUnlockData& Progress(GameMode mode) { return mode == GameMode::Bible ? bibleUnlockData : normalUnlockData; }
-    const GameUnlockData& Progress(GameMode mode) const { return mode == GameMode::Bible ? bibleUnlockData : normalUnlockData; }
+    const GameUnlockData& Progress(GameMode mode) const {
+        return mode == GameMode::Bible ? bibleUnlockData : normalUnlockData;
+    }
     void SetBaseState(ControlCanvasState state) { (UseControlCanvas() ? canvasStateSave : canvasState) = state; }
     void SetGold(long long amount);
 

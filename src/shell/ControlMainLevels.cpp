@@ -41,7 +41,8 @@ std::vector<Word> ControlMain::LevelWordToUpper(std::vector<Word> words) {
 bool ControlMain::CompareListBonusWord(std::u16string_view selection, const std::vector<Word>& wordsNo) const {
     const SystemLanguage language = LocalizationManager::Instance().Language();
     const std::size_t shortest = language == SystemLanguage::Japanese || language == SystemLanguage::Korean ? 2 : 3;
-    if (selection.size() < shortest || std::ranges::find(wordsNo, selection, &Word::word) != wordsNo.end()) return false;
+    if (selection.size() < shortest || std::ranges::find(wordsNo, selection, &Word::word) != wordsNo.end())
+        return false;
     return levelDatas.bonusWords && levelDatas.bonusWords->contains(ToUtf8(ToLower(selection)));
 }
 
@@ -61,7 +62,8 @@ void ControlMain::LoadWords() {
 }
 
 void ControlMain::LoadBonus() {
-    LoadDictionary(*this, FileManager::Resource::dict, bonusToken, levelDatas.bonusWords, LevelDataParse::BonusWordParse);
+    LoadDictionary(*this, FileManager::Resource::dict, bonusToken, levelDatas.bonusWords,
+                   LevelDataParse::BonusWordParse);
 }
 
 void ControlMain::LoadMeans() {

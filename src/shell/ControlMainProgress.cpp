@@ -87,7 +87,8 @@ void ControlMain::StartDailyChallenge(int day) {
 void ControlMain::ChallengeCompleted() {
     if (challengeDay == challengeInfo.time.Day()) challengeInfo.isCompleted = true;
     MonthCollectInfo month = DataManager::LoadMonthCollect();
-    if (challengeDay >= 1 && challengeDay <= std::ssize(month.infos)) month.infos[challengeDay - 1].starCollected = true;
+    if (challengeDay >= 1 && challengeDay <= std::ssize(month.infos))
+        month.infos[challengeDay - 1].starCollected = true;
     DataManager::SaveMonthCollect(month);
     DataManager::SaveDailyChallengeInfo(challengeInfo);
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "config/GameConfig.h"
 #include "save/DataManager.h"
 #include "save/SaveContext.h"
 #include "util/ExtensionMethods.h"
@@ -50,6 +51,27 @@ void AddDailyChallengeLevelUsed(int levelIndex) {
     std::set<int> used = UsedLevels();
     used.insert(levelIndex);
     DataManager::SaveData(FileManager::Prefs::challengeLevelUsed, used, SaveContext::Current().language());
+}
+
+DailyChallengeInfo ChallengeOf(DateTime day, SystemLanguage language) {
+    const MonthCollectInfo month = DataManager::LoadMonthCollect();
+    if (month.year != day.Year() || month.month != day.Month()) return {day, language};
+    const auto& record = month.infos[day.Day() - 1];
+    return {day, language, record.GetLevel(language), record.starCollected};
+}
+
+void CheckMonthCollectInfo(const DailyChallengeInfo& challenge) {
+    MonthCollectInfo month = DataManager::LoadMonthCollect();
+    if (month.year != challenge.time.Year() || month.month != challenge.time.Month()) {
+        // The boards go first: they are filed by day, and must not outlive their month's record.
+        DataManager::ClearAllDailyChallengeData(GameConfig::Current().localization.languages);
+        month = MonthCollectInfo(challenge.time.Year(), challenge.time.Month());
+        DataManager::SaveMonthCollect(month);
+    }
+    auto& record = month.infos[challenge.time.Day() - 1];
+    if (challenge.level < 0 || record.GetLevel(challenge.language) == challenge.level) return;
+    record.SetLevel(challenge.language, challenge.level);
+    DataManager::SaveMonthCollect(month);
 }
 
 }  // namespace DailyChallengeStrategy

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/GameLevelData.h"
+#include "save/DailyChallengeInfo.h"
 
 namespace Quillmoor {
 inline namespace Strategy {
@@ -17,6 +18,11 @@ std::optional<int> TryFindDailChallengeLevel(const LevelWords& levels, const std
                                              int maxWordCount);
 /// For the current language.
 void AddDailyChallengeLevelUsed(int levelIndex);
+
+/// That day's challenge, as far as the month's record knows it.
+DailyChallengeInfo ChallengeOf(DateTime day, SystemLanguage language);
+/// Starts a new record when the challenge is of another month, and notes the challenge's level if it has one.
+void CheckMonthCollectInfo(const DailyChallengeInfo& challenge);
 
 }  // namespace DailyChallengeStrategy
 }  // namespace Strategy

@@ -17,7 +17,8 @@ Journey::Journey() {
 
 void Journey::Boot() {
     Quit();
-    running = std::make_unique<playtest::Driver>([this] { return std::make_unique<GameApp>(options, prepareDevice); }, seed, now);
+    running = std::make_unique<playtest::Driver>([this] { return std::make_unique<GameApp>(options, prepareDevice); },
+                                                 seed, now);
     playtest::AddGameCommands(*running);
     FileManager::InitPersistentDataPath();
 }
@@ -35,7 +36,7 @@ void Journey::Launch() {
 void Journey::LaunchAsVeteran(int unlock, const std::function<void()>& plant) {
     Boot();
     DataManager::SaveUnlock(unlock, *ParseEnum<SystemLanguage>(options.device.language), GameMode::Normal);
-    for (int level = 0; level <= unlock; ++level) DataManager::SaveFirstEnterLevel(level, GameMode::Normal);
+    for (int level = 0; level <= unlock + 1; ++level) DataManager::SaveFirstEnterLevel(level, GameMode::Normal);
     DataManager::SaveDailyRewardTime(now);
     GuideStrategy::EnableAllButton();
     DataManager::SaveBonusButtonGuide(true);

@@ -41,7 +41,8 @@ void SaveScreenshot(std::string_view file) {
     const Camera& camera = Camera::Current();
     const auto [width, height] = camera.ScreenSize();
     const auto picture = Engine::Current().Capture(camera.View(), static_cast<int>(width), static_cast<int>(height));
-    if (!picture || file.empty() || !Disk::Write(file, EncodePng(*picture))) throw CommandError("cannot write the picture");
+    if (!picture || file.empty() || !Disk::Write(file, EncodePng(*picture)))
+        throw CommandError("cannot write the picture");
 }
 
 const DrawList& Batch() {
@@ -194,7 +195,8 @@ void Driver::ReportFrames(Json& reply) {
     auto times = std::exchange(frameMilliseconds, {});
     std::ranges::sort(times);
     const auto percentile = [&](double share) {
-        return times.empty() ? 0 : std::round(times[static_cast<std::size_t>((times.size() - 1) * share)] * 1000.0) / 1000;
+        return times.empty() ? 0
+                             : std::round(times[static_cast<std::size_t>((times.size() - 1) * share)] * 1000.0) / 1000;
     };
     reply["p50Ms"] = percentile(0.5);
     reply["p99Ms"] = percentile(0.99);

@@ -24,7 +24,9 @@ void ReportState(Json& reply) {
 }  // namespace
 
 void AddGameCommands(Driver& driver) {
-    driver.mayGoBack = [] { return !ControlMain::Instance || ControlMain::Instance->CanvasState() != ControlCanvasState::Main; };
+    driver.mayGoBack = [] {
+        return !ControlMain::Instance || ControlMain::Instance->CanvasState() != ControlCanvasState::Main;
+    };
     driver.AddCommand("state", [](auto, Json& reply) { ReportState(reply); });
 }
 

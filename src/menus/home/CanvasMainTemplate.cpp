@@ -29,7 +29,9 @@ ButtonPiece ModeButton(Node& parent, std::string_view name, Tone tone) {
 }
 
 void AddDailyButton(CanvasMain& home, Node& group) {
-    const auto button = ModeButton(group, "ButtonDaily", Tone::Accent).At(-modeX, modesY - playY).OnClick(home, &CanvasMain::OnClickButtonDaily);
+    const auto button = ModeButton(group, "ButtonDaily", Tone::Accent)
+                            .At(-modeX, modesY - playY)
+                            .OnClick(home, &CanvasMain::OnClickButtonDaily);
     const auto face = Row(button, "Face", 0).Fill({0, 0, 0, 12});
     auto& daily = button.Add<ButtonDaily>();
     daily.imageElement = Icon(face, "ImageIcon", "calendar-star").Fit(Image::Fit::Contain).Add<LayoutElement>();
@@ -43,27 +45,35 @@ void AddDailyButton(CanvasMain& home, Node& group) {
 void AddPlayButtons(CanvasMain& home, Node& root) {
     const auto group = Box(root, "StartAndDaily").At(0, playY);
     home.startAndDaily = MakePopGroup<StartAndDaily>(group);
-    const auto play = WideButton(group, "ButtonStart", Tone::Primary).Size(622, 180).ClickSound().OnClick(home, &CanvasMain::OnClickButtonStart);
+    const auto play = WideButton(group, "ButtonStart", Tone::Primary)
+                          .Size(622, 180)
+                          .ClickSound()
+                          .OnClick(home, &CanvasMain::OnClickButtonStart);
     AddLightSweep(play, 622, 56, {0, 0, 0, 14});
     play.Caption("Level", style::bigCaption);
     home.startAndDaily->buttonStartText = play.node().GetInChildren<TextLocalization>();
     AddDailyButton(home, group);
 
-    const auto bible = ModeButton(root, "ButtonBible", Tone::Secondary).At(modeX, modesY).OnClick(home, &CanvasMain::OnClickButtonBible);
+    const auto bible = ModeButton(root, "ButtonBible", Tone::Secondary)
+                           .At(modeX, modesY)
+                           .OnClick(home, &CanvasMain::OnClickButtonBible);
     Icon(bible, "ImageIcon", "book-open").Size(70).At(-80, 6);
     Label(bible, "Text", style::caption).Key("Bible").Size(160, 70).At(42, 6);
     home.buttonBible = MakePopGroup<ButtonBible>(bible);
 }
 
 void AddSideButtons(CanvasMain& home, Node& root) {
-    home.rectSettings = RoundButton(root, "ButtonSetting", "gear").Size(108)
+    home.rectSettings = RoundButton(root, "ButtonSetting", "gear")
+                            .Size(108)
                             .From(Anchor::UpperLeft, style::cornerMargin, -style::topRow)
                             .OnClick(home, &CanvasMain::OnClickButtonSetting);
     home.bottom = Box(root, "Bottom").Dock(Anchor::LowerCenter).FillWidth(200);
-    home.rectTheme = RoundButton(*home.bottom, "ButtonTheme", "palette").Size(128)
+    home.rectTheme = RoundButton(*home.bottom, "ButtonTheme", "palette")
+                         .Size(128)
                          .From(Anchor::LowerLeft, 110, 116)
                          .OnClick(home, &CanvasMain::OnClickButtonTheme);
-    home.rectLevels = RoundButton(*home.bottom, "ButtonLevel", "squares-four").Size(128)
+    home.rectLevels = RoundButton(*home.bottom, "ButtonLevel", "squares-four")
+                          .Size(128)
                           .From(Anchor::LowerCenter, 0, 116)
                           .OnClick(home, &CanvasMain::OnClickButtonLevel);
 }

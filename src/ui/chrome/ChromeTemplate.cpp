@@ -26,7 +26,8 @@ void BuildCanvasBackground(Node& root) {
 void BuildCanvasButtonBack(Node& root) {
     MakeFadingLayer(root, style::order::chrome);
     auto& back = root.Add<CanvasButtonBack>();
-    back.button = RoundButton(root, "ButtonBack", "caret-left").Size(108)
+    back.button = RoundButton(root, "ButtonBack", "caret-left")
+                      .Size(108)
                       .From(Anchor::UpperLeft, style::cornerMargin, -style::topRow)
                       .OnClick(back, &CanvasButtonBack::OnClickButtonBack);
 }
@@ -34,7 +35,8 @@ void BuildCanvasButtonBack(Node& root) {
 void BuildCanvasButtonShop(Node& root) {
     MakeFadingLayer(root, style::order::chrome);
     auto& shop = root.Add<CanvasButtonShop>();
-    const auto counter = Box(root, "ButtonShop").Size(300, 110).Pivot(1, 0.5f).From(Anchor::UpperRight, -30, -style::topRow);
+    const auto counter =
+        Box(root, "ButtonShop").Size(300, 110).Pivot(1, 0.5f).From(Anchor::UpperRight, -30, -style::topRow);
     shop.button = Tappable(counter).OnClick(shop, &CanvasButtonShop::OnClickButtonShop);
     Pill(counter, "Plate", style::glass).Fill({30, 16, 14, 16});
     shop.rectImageGold = Art(counter, "ImageGold", "coin").Size(92).From(Anchor::MiddleLeft, 46, 0);

@@ -27,7 +27,8 @@ void UIScale::DisplayWithoutAnimation() {
 void UIScale::Update() {
     const bool snapsBack = popping && target.x - node().scale.x <= closeEnough;
     if (snapsBack) target = {1, 1};
-    if (node().scale != target) node().scale = SmoothDamp(node().scale, target, velocity, snapsBack ? smoothTime2 : smoothTime1);
+    if (node().scale != target)
+        node().scale = SmoothDamp(node().scale, target, velocity, snapsBack ? smoothTime2 : smoothTime1);
 }
 
 void UIScaleNew::SetTargetScale(Vec2 scale) {

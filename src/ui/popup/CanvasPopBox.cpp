@@ -20,12 +20,14 @@ void CanvasPopBox::ShowPopBox(PopBoxEnum kind, const std::any& data) {
 }
 
 PopBoxContent* CanvasPopBox::Current() const {
-    const auto open = std::find_if(boxContents.rbegin(), boxContents.rend(), [](const auto& frame) { return !frame->IsClosed(); });
+    const auto open =
+        std::find_if(boxContents.rbegin(), boxContents.rend(), [](const auto& frame) { return !frame->IsClosed(); });
     return open == boxContents.rend() ? nullptr : open->get();
 }
 
 void CanvasPopBox::GeneratePopBoxContent(PopBoxEnum kind, const std::any& data) {
-    const auto framePrefab = Prefab::Load(fmt::format("{}/{}", FileManager::Resource::canvasContentPrefabs, prePopBoxContentName));
+    const auto framePrefab =
+        Prefab::Load(fmt::format("{}/{}", FileManager::Resource::canvasContentPrefabs, prePopBoxContentName));
     auto& frame = framePrefab.Instantiate<PopBoxContent>(*gameCanvas->rectContent);
     frame.Init(kind, data);
     boxContents.push_back(frame);

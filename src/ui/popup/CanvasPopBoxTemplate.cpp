@@ -22,12 +22,17 @@ void BuildFrame(Node& root) {
     frame.imageMidElement = Box(plane, "ImageMid").Add<LayoutElement>();
     frame.rectContent = Box(plane, "Content").Fill(PopBoxContent::contentMargin).OutsideLayout();
 
-    const auto plate = Themed(plane, "TitlePlate", "title_plate").Size(570, 140).From(Anchor::UpperCenter, 0, -10).OutsideLayout().Blocking();
+    const auto plate = Themed(plane, "TitlePlate", "title_plate")
+                           .Size(570, 140)
+                           .From(Anchor::UpperCenter, 0, -10)
+                           .OutsideLayout()
+                           .Blocking();
     frame.rectTitle = Box(plate, "Title").Fill({36, 14, 36, 24});
     frame.preTextNormal = PopBoxTextNormal::titlePrefab;
     frame.titleSize = 68;
 
-    const auto close = Art(plane, "ButtonClose", "button_close").Size(100).From(Anchor::UpperRight, -30, -30).OutsideLayout();
+    const auto close =
+        Art(plane, "ButtonClose", "button_close").Size(100).From(Anchor::UpperRight, -30, -30).OutsideLayout();
     frame.buttonClose = Tappable(close).OnClick(frame, &PopBoxContent::OnClickButtonClose);
 }
 

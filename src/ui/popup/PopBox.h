@@ -11,12 +11,24 @@ namespace Quillmoor {
 
 /// The dialogs. Each is the template "Prefabs/CanvasContent/PopBox/Pre_PopBox" followed by its name.
 enum class PopBoxEnum {
-    Settings, AskMean, ThemeUnlock, FreeCoins, Language, Dictionary, Rate, Checkin, AppUpdate, AskBonusReward, ItemVideo, SkipLevel
+    Settings,
+    AskMean,
+    ThemeUnlock,
+    FreeCoins,
+    Language,
+    Dictionary,
+    Rate,
+    Checkin,
+    AppUpdate,
+    AskBonusReward,
+    ItemVideo,
+    SkipLevel
 };
 
 inline EnumNames NamesOf(PopBoxEnum) {
-    static constexpr std::string_view names[] = {"Settings", "AskMean", "ThemeUnlock", "FreeCoins", "Language", "Dictionary",
-                                                 "Rate", "Checkin", "AppUpdate", "AskBonusReward", "ItemVideo", "SkipLevel"};
+    static constexpr std::string_view names[] = {"Settings",  "AskMean",        "ThemeUnlock", "FreeCoins",
+                                                 "Language",  "Dictionary",     "Rate",        "Checkin",
+                                                 "AppUpdate", "AskBonusReward", "ItemVideo",   "SkipLevel"};
     return names;
 }
 

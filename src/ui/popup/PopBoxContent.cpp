@@ -66,7 +66,8 @@ Routine PopBoxContent::PlayAnimations() {
     for (const auto& animation : animations) {
         if (animation) animation->Play();
     }
-    co_await Until([&] { return std::ranges::all_of(animations, [](const auto& one) { return !one || one->IsCompleted(); }); });
+    co_await Until(
+        [&] { return std::ranges::all_of(animations, [](const auto& one) { return !one || one->IsCompleted(); }); });
     groupItem->GetCanvasGroup().interactable = true;
 }
 

@@ -21,11 +21,21 @@ public:
     Ref<LayoutElement> elementText;
     Ref<Text> text;
 
-    ButtonRewardContent& SetRewardItem(RewardItem item) { return Set([&] { rewardItem = item; }); }
-    ButtonRewardContent& SetRewardMode(RewardMode mode) { return Set([&] { rewardMode = mode; }); }
-    ButtonRewardContent& SetMaxWidth(float width) { return Set([&] { maxWidth = width; }); }
-    ButtonRewardContent& SetFontSize(int size) { return Set([&] { fontSize = size; }); }
-    ButtonRewardContent& SetRewradCount(int count) { return Set([&] { rewardCount = count; }); }
+    ButtonRewardContent& SetRewardItem(RewardItem item) {
+        return Set([&] { rewardItem = item; });
+    }
+    ButtonRewardContent& SetRewardMode(RewardMode mode) {
+        return Set([&] { rewardMode = mode; });
+    }
+    ButtonRewardContent& SetMaxWidth(float width) {
+        return Set([&] { maxWidth = width; });
+    }
+    ButtonRewardContent& SetFontSize(int size) {
+        return Set([&] { fontSize = size; });
+    }
+    ButtonRewardContent& SetRewradCount(int count) {
+        return Set([&] { rewardCount = count; });
+    }
     ButtonRewardContent& Set(const std::function<void()>& action);
     void GenerateUI();
 

@@ -6,7 +6,8 @@
 
 namespace Quillmoor {
 
-/// Shows and hides its node with a fade, and a pop if asked. The last call wins, and one that is cut short raises nothing.
+/// Shows and hides its node with a fade, and a pop if asked. The last call wins, and one that is cut short raises
+/// nothing.
 class GroupItem : public Component {
 public:
     static constexpr float duration = 0.25f;

@@ -30,7 +30,8 @@ void LightSweep::StartMove(Vec2 start, Vec2 end) {
 
 void LightSweep::UpdateColor() {
     if (!themeColor) return;
-    if (std::size(themeColors) != ControlConfig::Instance->gameConfig.theme.themeColors.size()) Log::Warning("主题色数量不一致");
+    if (std::size(themeColors) != ControlConfig::Instance->gameConfig.theme.themeColors.size())
+        Log::Warning("主题色数量不一致");
     const int index = ControlTheme::Instance->GetCurrentTheme().indexTheme;
     if (index >= 0 && index < std::ssize(themeColors)) image->color = SerializationColor(themeColors[index]);
 }

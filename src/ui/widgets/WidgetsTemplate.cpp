@@ -61,14 +61,16 @@ void BuildLoadingImage(Node& root) {
 
 }  // namespace
 
-const Prefab ButtonNormal::prefab = Prefab::Register("Prefabs/Common/Pre_ButtonNormal", BuildButtonNormal<Tone::Primary>);
+const Prefab ButtonNormal::prefab =
+    Prefab::Register("Prefabs/Common/Pre_ButtonNormal", BuildButtonNormal<Tone::Primary>);
 const Prefab ButtonNormal::secondaryPrefab{"Pre_ButtonNormal", BuildButtonNormal<Tone::Secondary>};
 const Prefab ButtonNormal::accentPrefab{"Pre_ButtonNormal", BuildButtonNormal<Tone::Accent>};
 const Prefab PopBoxTextNormal::prefab = Prefab::Register("Prefabs/Common/Pre_PopBoxTextNormal", BuildTextNormal);
 const Prefab PopBoxTextNormal::titlePrefab{"Pre_PopBoxTextTitle", BuildTextTitle};
 const Prefab GameTitle::prefab = Prefab::Register("Prefabs/Common/Pre_Title", BuildTitle);
 const Prefab ProgressBar::prefab = Prefab::Register("Prefabs/Common/Pre_Progress", BuildProgress);
-const Prefab ButtonRewardContent::prefab = Prefab::Register("Prefabs/Common/Pre_ButtonRewardContent", BuildRewardContent);
+const Prefab ButtonRewardContent::prefab =
+    Prefab::Register("Prefabs/Common/Pre_ButtonRewardContent", BuildRewardContent);
 const Prefab LoadingImage::prefab = Prefab::Register("Prefabs/Common/Pre_LoadingImage", BuildLoadingImage);
 
 LightSweep& AddLightSweep(Node& parent, float width, float radius, Insets margin) {

@@ -31,7 +31,8 @@ int main(int argc, char** argv) try {
     GameOptions options;
     std::uint64_t seed = 1;
     std::string now = "2026-03-14T10:00:00";
-    CLI::App commandLine("The game without a window, on a virtual clock. Reads one command a line; see docs/playtest.md.");
+    CLI::App commandLine(
+        "The game without a window, on a virtual clock. Reads one command a line; see docs/playtest.md.");
     options.AddTo(commandLine);
     commandLine.add_option("--seed", seed, "Fixes the random source");
     commandLine.add_option("--now", now, "The device's date and time")->check([](const std::string& text) {
