@@ -17,17 +17,18 @@ void EditorOptions::TakeSwitches(int& argc, char** argv) {
     argc = static_cast<int>(end - argv);
 }
 
-EditorApp::LaunchEnd::~LaunchEnd() {
-    ResetLaunchState();
-}
-
 EditorApp::EditorApp(const EditorOptions& options)
-    : device({.dataFolder = options.settingsFolder, .server = ""}), engine(options.screenSize) {
+    : device({.dataFolder = options.settingsFolder, .server = ""}), engine(std::in_place, options.screenSize) {
     using LevelEditor::canvasSize;
     const Vec2 screen = options.screenSize;
     Camera::Current().orthographicSize = std::max(canvasSize.y, canvasSize.x * screen.y / screen.x) / 2;
     LevelEditor::UtilityTools::SetDataFolder(options.dataFolder);
     Scene::Current().Load([&](Node& root) { LevelEditor::BuildEditorScene(root, options.arguments); });
+}
+
+EditorApp::~EditorApp() {
+    engine.reset();
+    ResetLaunchState();
 }
 
 }  // namespace Quillmoor

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "apps/App.h"
+#include "base/Disk.h"
 #include "device/desktop/DesktopDevice.h"
 #include "engine/Engine.h"
 
@@ -10,7 +12,7 @@ namespace Quillmoor {
 
 struct EditorOptions {
     /// The folder of the levels, pictures and presets.
-    std::string dataFolder;
+    std::string dataFolder = Disk::ProgramFolder() + "/levels";
     /// Where the editor keeps its own preferences, apart from both the levels and the player's saves.
     std::string settingsFolder = DesktopOptions::DefaultDataFolder() + "/editor";
     Vec2 screenSize{1920, 1080};
@@ -25,19 +27,14 @@ struct EditorOptions {
 class EditorApp final : public App {
 public:
     explicit EditorApp(const EditorOptions& options);
+    ~EditorApp() override;
 
-    void Step(double seconds) override { engine.Step(seconds); }
+    void Step(double seconds) override { engine->Step(seconds); }
     void Drain() override {}
 
 private:
-    /// Forgets the launch's static state once everything that uses it is gone.
-    struct LaunchEnd {
-        ~LaunchEnd();
-    };
-
-    LaunchEnd launchEnd;
     DesktopDevice device;
-    Engine engine;
+    std::optional<Engine> engine;
 };
 
 }  // namespace Quillmoor

@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "apps/EditorApp.h"
 #include "apps/GameApp.h"
 #include "base/Log.h"
 #include "base/Strings.h"
@@ -25,10 +27,26 @@ bool Converse(Driver& driver) {
     return allOk;
 }
 
+/// The editor's own preferences start afresh and are thrown away, so that one script always gives one run.
+bool ConverseWithEditor(EditorOptions options, std::uint64_t seed, DateTime now) {
+    options.settingsFolder = std::filesystem::temp_directory_path() / "quillmoor-editor-XXXXXX";
+    if (!mkdtemp(options.settingsFolder.data())) throw std::runtime_error("Cannot create a temporary folder.");
+    bool allOk = false;
+    {
+        Driver driver([&] { return std::make_unique<EditorApp>(options); }, seed, now);
+        allOk = Converse(driver);
+    }
+    Disk::Remove(options.settingsFolder);
+    return allOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
     GameOptions options;
+    EditorOptions editor;
+    editor.TakeSwitches(argc, argv);
+    bool drivesEditor = false;
     std::uint64_t seed = 1;
     std::string now = "2026-03-14T10:00:00";
     CLI::App commandLine(
@@ -38,7 +56,14 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--now", now, "The device's date and time")->check([](const std::string& text) {
         return DateTime::FromIso(text) ? "" : "expected a time such as 2026-03-14T10:00:00";
     });
+    commandLine.add_flag("--editor", drivesEditor, "Drive the level editor instead, on the levels in --data-dir");
     if (const auto status = ParseCommandLine(commandLine, argc, argv)) return *status;
+
+    if (drivesEditor) {
+        if (commandLine.count("--data-dir")) editor.dataFolder = options.device.dataFolder;
+        if (commandLine.count("--size")) editor.screenSize = options.screenSize;
+        return ConverseWithEditor(editor, seed, *DateTime::FromIso(now)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
 
     options.device.openUrl = [](const std::string& address) { Log::Info("Would open {}", address); };
     Driver driver([&] { return std::make_unique<GameApp>(options); }, seed, *DateTime::FromIso(now));
