@@ -29,6 +29,8 @@ GameApp::~GameApp() {
 
 void GameApp::Step(double seconds) {
     engine->Step(seconds);
+    // The poll must see all of this frame's calls, or their answers would come a frame sooner or later by chance.
+    desktop.Drain();
     desktop.Poll();
 }
 

@@ -5,6 +5,7 @@
 #include "config/ControlData.h"
 #include "content/ControlPicture.h"
 #include "menus/home/CanvasMain.h"
+#include "promo/PushManager.h"
 #include "services/ControlLocalization.h"
 #include "services/ControlNotification.h"
 #include "services/ControlSound.h"
@@ -42,6 +43,7 @@ void BuildMainScene(Node& scene, const GameOptions&) {
 
     auto& ads = scene.AddChild("ControlAds").Add<ControlAds>();
     ads.control = main;
+    ads.prePushManager = PushManager::prefab;
     ads.pushAdCanvas = AddLayer(scene, "CanvasPushAd", style::order::aboveChrome);
     ads.preBlackCover = BlackCover::prefab;
     ads.preLoadingImage = LoadingImage::prefab;

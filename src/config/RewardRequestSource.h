@@ -4,7 +4,7 @@
 
 namespace Quillmoor {
 
-/// Why a rewarded video was asked for. The names are reported to analytics.
+/// Why a rewarded video was asked for.
 enum class RewardRequestSource {
     FreeCoinsClaim,
     GameReward,

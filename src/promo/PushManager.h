@@ -20,7 +20,7 @@ enum class ShowMode { Auto, Custom };
 /// installed, and reports shows, taps and installs. Set its fields before its first frame.
 class PushManager : public Component {
 public:
-    static constexpr const char* templatePath = "Prefabs/Push/Pre_PushManager";
+    static const Prefab prefab;
 
     Prefab prePanel;
     /// Has an image named "Picture" for the app's.

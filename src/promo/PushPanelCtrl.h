@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Prefab.h"
 #include "promo/PanelSettingData.h"
 
 namespace Quillmoor {
@@ -10,7 +11,7 @@ class GridLayout;
 /// The strip of promoted apps. `PushManager` fills it; it sizes itself and spreads its cells when it is shown.
 class PushPanelCtrl : public Component {
 public:
-    static constexpr const char* templatePath = "Prefabs/Push/Pre_PushPanel";
+    static const Prefab prefab;
 
     /// Whose width the panel shares out; the manager's canvas unless set.
     Ref<Node> canvas;

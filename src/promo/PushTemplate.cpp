@@ -29,11 +29,9 @@ void BuildPanel(Node& root) {
     scroll.elastic = false;
 }
 
-const auto pushPanel = Prefab::Register(PushPanelCtrl::templatePath, BuildPanel);
-
 void BuildManager(Node& root) {
     auto& manager = root.Add<PushManager>();
-    manager.prePanel = pushPanel;
+    manager.prePanel = PushPanelCtrl::prefab;
     manager.preCell = Prefab("Pre_PushCell", BuildCell);
     manager.SizeMode = SizeMode::Custom;
     manager.PanelSize = {1080, cellSize.y};
@@ -41,7 +39,9 @@ void BuildManager(Node& root) {
     manager.CellSpacing = {10, 0};
 }
 
-const auto pushManager = Prefab::Register(PushManager::templatePath, BuildManager);
-
 }  // namespace
+
+const Prefab PushPanelCtrl::prefab = Prefab::Register("Prefabs/Push/Pre_PushPanel", BuildPanel);
+const Prefab PushManager::prefab = Prefab::Register("Prefabs/Push/Pre_PushManager", BuildManager);
+
 }  // namespace Quillmoor

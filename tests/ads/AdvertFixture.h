@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ads/Phone.h"
+#include "ads/SdkSpy.h"
 #include "ads/sdk/ConfigUtilityClient.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"

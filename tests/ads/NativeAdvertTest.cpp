@@ -2,7 +2,6 @@
 #include "ads/native/AdChoices.h"
 #include "ads/native/AdHandler.h"
 #include "ads/native/UniNativeAdObject.h"
-#include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -17,7 +16,7 @@ struct NativeAdvert : AdvertFixture {
         client->LoadNativeAd();
         phone->Wait(1);
         EXPECT_TRUE(client->IsNativeAdLoaded());
-        return Prefab::Load(UniNativeAdObject::templatePath).Instantiate<UniNativeAdObject>(Scene::Root());
+        return UniNativeAdObject::prefab.Instantiate<UniNativeAdObject>(Scene::Root());
     }
 };
 

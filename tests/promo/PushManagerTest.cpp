@@ -23,7 +23,7 @@ struct Promotion : testing::Test {
     void Launch(const std::function<void()>& adjust = [] {}) {
         phone.emplace(options);
         FlurryAnalyticsManager::Initialize("", "");
-        manager = Prefab::Load(PushManager::templatePath).Instantiate<PushManager>(Scene::Root());
+        manager = PushManager::prefab.Instantiate<PushManager>(Scene::Root());
         manager->SetChannel("CrossPromote_Quillmoor");
         manager->appPackageName = BuildSettings::packageName;
         manager->eliminateSelf = manager->singleScene = true;

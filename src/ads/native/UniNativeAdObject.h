@@ -2,6 +2,7 @@
 
 #include "ads/native/UniNativeAd.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Prefab.h"
 
 namespace Quillmoor {
 
@@ -12,7 +13,7 @@ class Text;
 /// A layout that shows one native advert.
 class UniNativeAdObject : public Component {
 public:
-    static constexpr const char* templatePath = "Prefabs/Ads/Pre_UniNativeAdObject";
+    static const Prefab prefab;
 
     Ref<Text> advertiserName;
     Ref<Text> socialContext;

@@ -43,7 +43,8 @@ void BuildNativeAd(Node& root) {
     advert.callToActionButton = button;
 }
 
-const auto nativeAd = Prefab::Register(UniNativeAdObject::templatePath, BuildNativeAd);
-
 }  // namespace
+
+const Prefab UniNativeAdObject::prefab = Prefab::Register("Prefabs/Ads/Pre_UniNativeAdObject", BuildNativeAd);
+
 }  // namespace Quillmoor
