@@ -11,10 +11,10 @@ constexpr Vec2 cellSize{200, 200};
 
 void BuildCell(Node& root) {
     Shape(root).Size(cellSize.x, cellSize.y);
-    Pill(root, "Lip", style::shade).Size(164).At(0, -20).Radius(40);
-    Pill(root, "Frame", style::white).Size(164).At(0, -14).Radius(40);
-    const ImagePiece picture = Picture(root, "Picture").Size(150).At(0, -14).Fit(Image::Fit::Cover).Radius(33);
-    const ImagePiece tag = Pill(root, "Tag", style::gold).Size(62, 36).At(-58, 56);
+    Pill(root, "Lip", style::shade).Size(150).At(0, -16).Radius(36);
+    Pill(root, "Frame", style::white).Size(150).At(0, -10).Radius(36);
+    const ImagePiece picture = Picture(root, "Picture").Size(136).At(0, -10).Fit(Image::Fit::Cover).Radius(29);
+    const ImagePiece tag = Pill(root, "Tag", style::gold).Size(62, 36).At(-54, 52);
     Label(tag, "Text", style::body).Key("Ad").FontSize(24).Fill();
     Tappable(root)->targetImage = picture;
 }

@@ -278,6 +278,18 @@ TEST_F(AdvertClient, TheDummyIsReadyAtOnceAndRefusesAFrameLater) {
     EXPECT_EQ(GameTime::Frame(), 1);
 }
 
+TEST(ListenerProxies, PassOnWhatTheSdkLeftOutAsAbsent) {
+    RewardVideoAdListener listener;
+    AdLoadedEventArgs shown{.Source = "unheard"};
+    listener.OnShow.Add([&](SdkListener& sender, const AdLoadedEventArgs& args) {
+        EXPECT_EQ(&sender, &listener);
+        shown = args;
+    });
+    listener.Call("onShow", nullptr, nullptr, "unit");
+    EXPECT_EQ(shown.Source, std::nullopt);
+    EXPECT_EQ(shown.Id, "unit");
+}
+
 TEST(MainThreadQueue, RunsWhatOtherThreadsAndItsOwnActionsAdd) {
     MainThreadQueue queue;
     int count = 0;

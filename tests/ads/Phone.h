@@ -51,7 +51,7 @@ public:
     /// While off, the bridge's threads race the frames as they do in a window.
     bool isDrained = true;
     /// How long a frame really takes while a request is open.
-    std::chrono::microseconds serverFrame{4000};
+    std::chrono::microseconds serverFrame{16000};
 
     ManualClock clock;
     Sources sources{clock, 1};

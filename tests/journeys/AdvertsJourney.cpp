@@ -85,6 +85,18 @@ TEST_F(Adverts, InterstitialsKeepTheTestGroupsInterval) {
     EXPECT_TRUE(ads().IsInterstitialLoaded()) << "it counts real time, and no video";
 }
 
+TEST_F(Adverts, AnInterstitialThatTheSdkRefusesCountsAsClosedASecondLater) {
+    sdk.refusing = {"AdManager.showInterAd"};
+    LaunchAsVeteran(levelWithAdverts);
+    const int placed = sdk.Count("AdViewClient.setPosition");
+
+    EXPECT_FALSE(main().ShowInterstitial(InterRequestSource::GameWin));
+    Do("wait 0.9");
+    EXPECT_EQ(sdk.Count("AdViewClient.setPosition"), placed);
+    Do("wait 0.2");
+    EXPECT_GT(sdk.Count("AdViewClient.setPosition"), placed) << "a close puts the banner back in its place";
+}
+
 TEST_F(Adverts, AVideoReportsItsOwnSourceAndWhetherItWasWatched) {
     using enum RewardRequestSource;
     LaunchAsVeteran(levelWithAdverts);

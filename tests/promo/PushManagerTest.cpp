@@ -107,7 +107,7 @@ TEST_F(Promotion, BadDownloadsNeverReplaceGoodCopies) {
     }
 
     channel.Stall(Channel::configPath);
-    Launch();
+    Launch([&] { phone->serverFrame = {}; });
     EXPECT_NEAR(GameTime::Now(), 5, 0.6);
     EXPECT_THAT(Pushed(), ElementsAre("a.one"));
 }
