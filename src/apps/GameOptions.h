@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/Geometry.h"
+#include "config/AppInfo.h"
 #include "device/desktop/DesktopOptions.h"
 
 namespace CLI {
@@ -16,6 +17,8 @@ struct GameOptions {
     DesktopOptions device;
     Vec2 screenSize{1080, 1920};
     bool devOverlay = false;
+    /// For the home screen's promotion button. The game ships with none.
+    std::vector<AppInfo> promotedApps;
 
     void AddTo(CLI::App& commandLine);
 };

@@ -4,6 +4,7 @@
 #include "config/ControlConfig.h"
 #include "config/ControlData.h"
 #include "content/ControlPicture.h"
+#include "menus/home/ButtonAppAd.h"
 #include "menus/home/CanvasMain.h"
 #include "promo/PushManager.h"
 #include "services/ControlLocalization.h"
@@ -33,7 +34,7 @@ Node& AddLayer(Node& scene, std::string_view name, int sortingOrder) {
 }
 
 /// Components wake, start and step in the order in which they are added here.
-void BuildMainScene(Node& scene, const GameOptions&) {
+void BuildMainScene(Node& scene, const GameOptions& options) {
     scene.AddChild("ControlInput").Add<ControlInput>();
     scene.AddChild("ControlData").Add<ControlData>();
     scene.AddChild("ControlPicture").Add<ControlPicture>();
@@ -53,7 +54,7 @@ void BuildMainScene(Node& scene, const GameOptions&) {
     effects.upper = AddLayer(scene, "CanvasAnimation2", style::order::upperEffects);
 
     CanvasBackground::prefab.Instantiate(scene);
-    CanvasMain::prefab.Instantiate(scene);
+    CanvasMain::prefab.Instantiate<CanvasMain>(scene).buttonAppAd->infos = options.promotedApps;
     CanvasButtonBack::prefab.Instantiate(scene);
     CanvasButtonShop::prefab.Instantiate(scene);
     CanvasPopBox::prefab.Instantiate(scene);

@@ -37,6 +37,9 @@ struct Device {
     RemoteFlags& remoteFlags;
     /// Hands a web or mail address to whatever the device opens it with. Main thread only.
     std::function<void(const std::string& url)> openUrl;
+    /// What a support request says about the device.
+    std::string operatingSystem;
+    std::string model;
 };
 
 /// Makes a device the current one while it lives.

@@ -112,6 +112,8 @@ public:
     void ShowRewardVideo(RewardRequestSource source);
     /// Call it before handing the screen to another app, so that the return shows no advert.
     void CancelInterstitial() { isCancelInterstitial = true; }
+    /// Hands a store, web or mail address to another app; the return from it shows no advert.
+    void OpenUrl(const std::string& url);
     bool IsBuyAds() const { return isBuyAds; }
     void SetIsBuyAds(bool flag);
 

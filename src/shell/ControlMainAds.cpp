@@ -1,5 +1,6 @@
 #include "ads/ControlAds.h"
 #include "config/ControlConfig.h"
+#include "device/Device.h"
 #include "save/DataManager.h"
 #include "shell/ControlMain.h"
 
@@ -44,6 +45,11 @@ bool ControlMain::IsRewardLoaded() const {
 void ControlMain::ShowRewardVideo(RewardRequestSource source) {
     CancelInterstitial();
     ControlAds::Instance->ShowRewardVideo(source);
+}
+
+void ControlMain::OpenUrl(const std::string& url) {
+    CancelInterstitial();
+    if (const auto& open = Device::Current().openUrl) open(url);
 }
 
 void ControlMain::SetIsBuyAds(bool flag) {

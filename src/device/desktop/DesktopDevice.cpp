@@ -1,5 +1,7 @@
 #include "device/desktop/DesktopDevice.h"
 
+#include <sys/utsname.h>
+
 #include "base/Disk.h"
 #include "device/desktop/AndroidClasses.h"
 #include "device/desktop/adverts/AdvertClasses.h"
@@ -38,6 +40,10 @@ DesktopDevice::DesktopDevice(DesktopOptions options)
              .consent = consent,
              .remoteFlags = remoteFlags,
              .openUrl = settings.openUrl} {
+    if (utsname system{}; uname(&system) == 0) {
+        record.operatingSystem = std::string(system.sysname) + " " + system.release;
+        record.model = std::string("Desktop ") + system.machine;
+    }
     RegisterAndroidClasses(java, settings, notifications);
     RegisterAdvertClasses(java, adverts, settings.advertScript);
 }

@@ -4,6 +4,7 @@
 #include "analytics/FlurryAnalyticsManager.h"
 #include "content/ControlPicture.h"
 #include "engine/scene/Camera.h"
+#include "menus/home/ButtonAppAd.h"
 #include "menus/home/HomeGroups.h"
 #include "shell/CanvasLoading.h"
 #include "shell/ControlLoading.h"
@@ -71,12 +72,14 @@ void CanvasMain::PlayButtonShowAnimation() {
     ButtonShow(*rectSettings, 0);
     ButtonShow(*rectLevels, 1);
     ButtonShow(*rectTheme, 0);
+    ButtonShow(buttonAppAd->node(), 0);
 }
 
 void CanvasMain::Display() {
     node().Get<CanvasAlpha>()->Display();
     popping.Stop();
     popping = Run(DisplayButton());
+    buttonAppAd->Show();
 }
 
 Routine CanvasMain::DisplayButton() {
@@ -92,11 +95,13 @@ void CanvasMain::DisplayWithoutAnimation() {
     node().Get<CanvasAlpha>()->Display();
     popping.Stop();
     for (PopGroup* group : GroupsOf(*this)) group->Show();
+    buttonAppAd->Show();
 }
 
 void CanvasMain::Disappear() {
     node().Get<CanvasAlpha>()->Disappear();
     for (PopGroup* group : GroupsOf(*this)) group->Hide();
+    buttonAppAd->Hide();
 }
 
 void CanvasMain::HideCanvasImmediate() {

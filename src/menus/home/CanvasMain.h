@@ -5,6 +5,7 @@
 
 namespace Quillmoor {
 
+class ButtonAppAd;
 class ButtonBible;
 class LogoAnimation;
 class StartAndDaily;
@@ -21,6 +22,7 @@ public:
     Ref<Image> imagePicture;
     Ref<StartAndDaily> startAndDaily;
     Ref<ButtonBible> buttonBible;
+    Ref<ButtonAppAd> buttonAppAd;
     Ref<Node> rectSettings;
     Ref<Node> rectLevels;
     Ref<Node> rectTheme;

@@ -1,3 +1,4 @@
+#include "menus/home/ButtonAppAd.h"
 #include "menus/home/CanvasMain.h"
 #include "menus/home/HomeGroups.h"
 #include "services/TextLocalization.h"
@@ -78,6 +79,22 @@ void AddSideButtons(CanvasMain& home, Node& root) {
                           .OnClick(home, &CanvasMain::OnClickButtonLevel);
 }
 
+void AddAppButton(CanvasMain& home) {
+    const auto button = Box(*home.bottom, "ButtonAppAd").Size(132).From(Anchor::LowerRight, -110, 116);
+    auto& promoter = button.Add<ButtonAppAd>();
+    Tappable(button).ClickSound().OnClick(promoter, &ButtonAppAd::OnClick);
+    Pill(button, "Plate", style::white).Fill().Radius(34);
+    promoter.icon = Picture(button, "ImageIcon").Fill(7).Radius(28);
+    promoter.particle = Box(button, "Sparkles").Fill().Add<ParticleSystem>();
+    promoter.particle->settings = {.sprite = ArtSprite("sparkle"),
+                                   .loop = true,
+                                   .rate = 3,
+                                   .speed = {10, 40},
+                                   .size = {26, 48},
+                                   .sizeOverLife = {{{0, 0}, {0.4f, 1}, {1, 0}}}};
+    home.buttonAppAd = promoter;
+}
+
 void BuildCanvasMain(Node& root) {
     MakeFadingLayer(root, style::order::home);
     auto& home = root.Add<CanvasMain>();
@@ -89,6 +106,7 @@ void BuildCanvasMain(Node& root) {
 
     AddPlayButtons(home, root);
     AddSideButtons(home, root);
+    AddAppButton(home);
 }
 
 }  // namespace

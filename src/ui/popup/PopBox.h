@@ -9,6 +9,10 @@
 
 namespace Quillmoor {
 
+class ButtonNormal;
+class PopBoxTextNormal;
+class Prefab;
+
 /// The dialogs. Each is the template "Prefabs/CanvasContent/PopBox/Pre_PopBox" followed by its name.
 enum class PopBoxEnum {
     Settings,
@@ -59,6 +63,16 @@ public:
 
     /// Runs before `ShowHandler`, with whatever the opener passed.
     virtual void Init(const std::any& /*data*/) {}
+
+protected:
+    /// Whether this is the dialog that is up.
+    bool IsOpen() const;
+    /// Goes back, unless this dialog has been closed already: then going back would close something else.
+    void Close() const;
+
+    /// The standard widgets, each filling a slot of the template.
+    static PopBoxTextNormal& AddText(Node& slot, std::string_view key, std::vector<std::string> insert = {});
+    ButtonNormal& AddButton(Node& slot, const Prefab& look, std::string_view key, std::function<void()> action) const;
 };
 
 }  // namespace Quillmoor
