@@ -40,7 +40,7 @@ public:
     static inline Ref<ControlGame> Instance;
     static const Prefab prefab;
 
-    // Set in the scene
+    // The rest of the scene, found on the first frame
     Ref<ControlMain> control;
     Ref<ControlSound> controlSound;
     Ref<CanvasGameButton> canvasGameButton;
@@ -52,6 +52,8 @@ public:
     /// The lower and the upper effect layer.
     Ref<Node> canvasAnimation1;
     Ref<Node> canvasAnimation2;
+
+    // Set in the template
     Ref<Node> canvasQuadPool;
     Prefab preQuad, preShadow1, preShadow2;
     Prefab preImageGreat, preUnbelievable;
@@ -183,6 +185,7 @@ private:
     Routine WaitPreInit();
     Routine WaitShowGameUI();
     void StartNewBoard();
+    void FindScene();
     std::optional<GameCore> TakePreset();
     void SetGameText();
     std::vector<Word> GetSortBibleLevelWords(int level) const;
@@ -215,11 +218,9 @@ private:
     bool BeginItemTap(GameItemType item);
     bool PrepareItemTarget();
     bool PayOrShop(int price);
-    void ShowQuadMagnifier(const std::vector<Word>& list, int no);
-    void ShowQuadMagnifierWithoutAnimation(const std::vector<Word>& list, int no);
+    void ShowQuadMagnifier();
     /// Answers the tile that it marked.
-    ImageQuad* MagnifyNextLetter(const std::vector<Word>& list, int no);
-    bool IsTargetSpelled() const;
+    ImageQuad* ShowQuadMagnifierWithoutAnimation();
     void MagnifiterRemove();
     void ClearAutoMove() { isAutoMove = false; }
     void ClearQuadMagnifiter();
@@ -253,8 +254,9 @@ private:
     void CreateQuads();
     std::vector<ImageQuad*> OperableQuads() const;
     ImageQuad* QuadAt(Point cell) const;
+    std::vector<ImageQuad*> QuadsAt(const std::vector<Point>& cells) const;
     void RandomGoldQuad();
-    void CheckGoldQuad();
+    void CheckGoldQuad(const std::map<Point, bool>& goldQuadList);
     /// Where the gold tiles' letters lie on that board.
     std::map<Point, bool> GoldCellsOn(const GameCore& board) const;
     /// Takes the selected run off the model as word `no`.
@@ -267,6 +269,7 @@ private:
     void ResetMoveQuads();
     void ResetShadow(bool isToCenter);
     void ClearShadows();
+    std::vector<Point> GuideCells(const std::string& word) const;
 
     // ControlGameBonus.cpp
     void LoadBonusMeter();
@@ -280,6 +283,8 @@ private:
     // The board's place, in canvas units
     /// The floor's height above the bottom edge.
     float shadowY = 206;
+    /// The same for the board that is up, which does not make way for a banner that appears under it.
+    float floorY = shadowY;
     int height = 8;
     int width = 7;
     /// The centre of the grid.
@@ -294,7 +299,6 @@ private:
     std::optional<QuadPool> quadPool;
     Ref<ImageShadow2> shadow2;
     std::vector<Ref<ImageShadow1>> shadows;
-    std::map<Point, bool> goldQuadList;
 
     /// The swipe's anchor, the cell under the finger, and the last end of the run that pulsed.
     std::optional<Point> p1, p2, p3;
