@@ -6,6 +6,14 @@
 #include "content/ControlPicture.h"
 #include "menus/home/ButtonAppAd.h"
 #include "menus/home/CanvasMain.h"
+#include "play/ControlGame.h"
+#include "play/board/CanvasQuad.h"
+#include "play/bonus/CanvasBonusWord.h"
+#include "play/complete/ControlParticle.h"
+#include "play/items/CanvasGameButton.h"
+#include "play/panel/CanvasGameText.h"
+#include "play/panel/CanvasGameTips.h"
+#include "play/panel/CanvasImagesBottom.h"
 #include "promo/PushManager.h"
 #include "services/ControlLocalization.h"
 #include "services/ControlNotification.h"
@@ -54,6 +62,14 @@ void BuildMainScene(Node& scene, const GameOptions& options) {
     effects.upper = AddLayer(scene, "CanvasAnimation2", style::order::upperEffects);
 
     CanvasBackground::prefab.Instantiate(scene);
+    ControlGame::prefab.Instantiate(scene);
+    CanvasImagesBottom::prefab.Instantiate(scene);
+    CanvasQuad::prefab.Instantiate(scene);
+    CanvasGameText::prefab.Instantiate(scene);
+    CanvasGameButton::prefab.Instantiate(scene);
+    CanvasGameTips::prefab.Instantiate(scene);
+    CanvasBonusWord::prefab.Instantiate(scene);
+    ControlParticle::prefab.Instantiate(scene);
     CanvasMain::prefab.Instantiate<CanvasMain>(scene).buttonAppAd->infos = options.promotedApps;
     CanvasButtonBack::prefab.Instantiate(scene);
     CanvasButtonShop::prefab.Instantiate(scene);

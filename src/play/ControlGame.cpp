@@ -106,9 +106,8 @@ void ControlGame::GamePreInit(std::vector<Word> list) {
 
     isAsync = true;
     auto search = [words = wordsNo, level = Level(), random = Sources::random().Fork(),
-                   clock = std::shared_ptr(Sources::clock().Fork()), token = startToken.Renew()] {
-        return BoardSearch::AsyncInit(words, level, random, *clock, token);
-    };
+                   clock = std::shared_ptr(Sources::clock().Fork()),
+                   token = startToken.Renew()] { return BoardSearch::AsyncInit(words, level, random, *clock, token); };
     Jobs::Run(*this, startToken, std::move(search), [this](std::optional<GameCore> board) {
         gameStart = std::move(board);
         isAsync = false;
@@ -129,7 +128,8 @@ void ControlGame::GameStart() {
     isGuideMode = GuideStrategy::IsRemoveWordGuide(mode, false);
     guidePoints.clear();
     controlSound->PlayTileDrop();
-    IsNew = mode == GameMode::DailyChallenge || (!control->GetIsAllComplete(mode) && Level() == control->GetUnlock(mode));
+    IsNew =
+        mode == GameMode::DailyChallenge || (!control->GetIsAllComplete(mode) && Level() == control->GetUnlock(mode));
 
     gameSave = DataManager::LoadGameData();
     levelSave = DataManager::LoadGameLevel();

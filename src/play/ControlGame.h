@@ -114,6 +114,8 @@ public:
     bool TakesTouches() const;
     /// Whether a word swiped now would be checked, on tiles that are about to stay where they are.
     bool IsAtRest() const;
+    /// In guide mode, only the guided word's cells can.
+    bool CanTouch(Point cell) const { return !isGuideMode || guidePoints.contains(cell); }
     /// The cell under a screen position. Once a swipe has begun, the nearest one.
     std::optional<Point> MousePositionToDataPosition(Vec2 position) const;
 

@@ -102,7 +102,8 @@ std::vector<ImageQuad*> ControlGame::OperableQuads() const {
 }
 
 ImageQuad* ControlGame::QuadAt(Point cell) const {
-    const auto found = std::ranges::find_if(quads, [&](const auto& tile) { return tile->IsCanOperate() && tile->GetDataPosition() == cell; });
+    const auto found = std::ranges::find_if(
+        quads, [&](const auto& tile) { return tile->IsCanOperate() && tile->GetDataPosition() == cell; });
     return found == quads.end() ? nullptr : found->get();
 }
 

@@ -45,7 +45,7 @@ void ControlGame::CollectSelectQuad(const std::vector<Point>& points) {
     controlSound->PlayBonusFound();
     const Node* button = canvasGameButton->GetButtonBonusTransform();
     if (!button) return;
-    for (int index = 0; ImageQuad* tile : QuadsAt(points)) tile->MoveTextBonus(index++, button->WorldPosition());
+    for (int index = 0; ImageQuad * tile : QuadsAt(points)) tile->MoveTextBonus(index++, button->WorldPosition());
 }
 
 void ControlGame::BonusCollect() {

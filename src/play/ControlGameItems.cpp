@@ -41,7 +41,8 @@ bool ControlGame::BeginItemTap(GameItemType item) {
         case GameItemType::Hint: FlurryAnalyticsManager::LogTapBoost2(); break;
         case GameItemType::Shuffle: FlurryAnalyticsManager::LogTapBoost3(); break;
     }
-    FlurryAnalyticsManager::LogLevelUseProps(Mode(), Level(), LocalizationManager::Instance().Language(), FlurryAnalyticsManager::PropsOf(item));
+    FlurryAnalyticsManager::LogLevelUseProps(Mode(), Level(), LocalizationManager::Instance().Language(),
+                                             FlurryAnalyticsManager::PropsOf(item));
     return true;
 }
 

@@ -77,9 +77,8 @@ void ControlGame::RepairSnapshot(GameDataAnalysis analysis) {
     analysis.ReplaceWords();
     isRepairing = true;
     auto search = [saved = analysis.GetGame(), target = magnifiterNo, random = Sources::random().Fork(),
-                   clock = std::shared_ptr(Sources::clock().Fork()), token = resetToken] {
-        return BoardSearch::AsyncRepair(saved, target, random, *clock, token);
-    };
+                   clock = std::shared_ptr(Sources::clock().Fork()),
+                   token = resetToken] { return BoardSearch::AsyncRepair(saved, target, random, *clock, token); };
     Jobs::Run(*this, resetToken, std::move(search), [this, analysis](const std::optional<GameCore>& board) {
         isRepairing = false;
         if (!board) return DropSnapshot();
@@ -124,7 +123,8 @@ void ControlGame::RecoverItemProgress() {
     magnifiterNo = target;
     hintCountSave = std::clamp(DataManager::LoadHintCountSave(), 0, most);
     magnifiterCountSave = std::clamp(DataManager::LoadMagnifiterCountSave(), 0, most);
-    for (int use = 0; use < hintCountSave; ++use) canvasGameText->ShowCompleteWordHint(wordsNo, target, magnifiterNo, false);
+    for (int use = 0; use < hintCountSave; ++use)
+        canvasGameText->ShowCompleteWordHint(wordsNo, target, magnifiterNo, false);
     for (int use = 0; use < magnifiterCountSave; ++use) ShowQuadMagnifierWithoutAnimation();
 }
 

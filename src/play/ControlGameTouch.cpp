@@ -33,8 +33,10 @@ void ControlGame::Update() {
 
 std::optional<Point> ControlGame::MousePositionToDataPosition(Vec2 position) const {
     const Vec2 extent = size * Vec2{static_cast<float>(width), static_cast<float>(height)};
-    const Vec2 fromCorner = PlatformUtility::MainCamera().ScreenToWorld(position) - Vec2{canvasQuadOffset, quadOffset} + extent / 2;
-    const Point cell{height - 1 - static_cast<int>(std::floor(fromCorner.y / size.y)), static_cast<int>(std::floor(fromCorner.x / size.x))};
+    const Vec2 fromCorner =
+        PlatformUtility::MainCamera().ScreenToWorld(position) - Vec2{canvasQuadOffset, quadOffset} + extent / 2;
+    const Point cell{height - 1 - static_cast<int>(std::floor(fromCorner.y / size.y)),
+                     static_cast<int>(std::floor(fromCorner.x / size.x))};
     const Point nearest{std::clamp(cell.i, 0, height - 1), std::clamp(cell.j, 0, width - 1)};
     if (cell != nearest && !p1) return {};
     return nearest;
@@ -44,7 +46,7 @@ void ControlGame::FollowFinger() {
     game->ClearStartAndEnd();
     ClearSelectQuad();
     const std::optional<Point> cell = MousePositionToDataPosition(ControlInput::TouchPosition());
-    if (cell && (!isGuideMode || guidePoints.contains(*cell))) {
+    if (cell && CanTouch(*cell)) {
         if (!p1) p1 = cell;
         p2 = cell;
     }

@@ -135,6 +135,15 @@ public:
     /// Does nothing when no level qualifies.
     void StartDailyChallenge(int day);
     void DisplayCanvasGameTips();
+    /// The intro is over and the board is ready.
+    void DisplayCanvasGame();
+    /// The tiles have landed.
+    void ShowGameUI();
+    /// Back to a running level, from an overlay that hid it.
+    void ShowCanvasGame();
+    void HideCanvasGame();
+    void PlayParticle();
+    void StopParticle();
     void SetGameStop() { OnGameStop.Raise(gameMode, GetLevel(gameMode)); }
     void SetGameWin() { OnGameWin.Raise(gameMode, GetLevel(gameMode)); }
     void ShowRate();
@@ -170,6 +179,10 @@ private:
 
     void ShowFrontierAtHome();
     void CheckAppUpdate();
+    void DisplayCanvasGameText();
+    void SetGameStart();
+    /// Unless forced, not while an update is on offer.
+    void CheckGuideRemoveWord(bool force);
     void EscapeHandler();
 
     ControlCanvasState canvasState = ControlCanvasState::Loading;

@@ -3,17 +3,48 @@
 #include "ads/ControlAds.h"
 #include "base/LogManager.h"
 #include "base/Sources.h"
+#include "base/Strings.h"
 #include "engine/Engine.h"
 #include "menus/home/CanvasMain.h"
+#include "play/ControlGame.h"
+#include "play/board/CanvasQuad.h"
+#include "play/bonus/CanvasBonusWord.h"
+#include "play/complete/ControlParticle.h"
+#include "play/items/CanvasGameButton.h"
+#include "play/panel/CanvasGameText.h"
+#include "play/panel/CanvasGameTips.h"
+#include "play/panel/CanvasImagesBottom.h"
 #include "save/DataManager.h"
 #include "services/ControlSound.h"
+#include "services/LocalizationManager.h"
 #include "shell/ControlCanvas.h"
 #include "shell/ControlMain.h"
+#include "strategy/GuideStrategy.h"
+#include "strategy/RateStrategy.h"
+#include "ui/GameCanvas.h"
 #include "ui/chrome/CanvasButtonBack.h"
 #include "ui/chrome/CanvasButtonShop.h"
 #include "ui/popup/CanvasPopBox.h"
 
 namespace Quillmoor {
+namespace {
+
+void HideLevelScreens() {
+    CanvasGameTips::Instance->Disappear();
+    CanvasGameButton::Instance->gameCanvas->HideContent();
+    CanvasQuad::Instance->Disappear();
+    CanvasImagesBottom::Instance->Disappear();
+    CanvasGameText::Instance->Disappear();
+}
+
+void ShowBoardScreens() {
+    CanvasButtonBack::Instance->Display();
+    CanvasButtonShop::Instance->Display();
+    CanvasQuad::Instance->Display();
+    CanvasImagesBottom::Instance->Display();
+}
+
+}  // namespace
 
 void ControlMain::BeforeFirstDisplayCanvasMain() {
     CanvasMain::Instance->Init();
@@ -37,6 +68,7 @@ void ControlMain::DisplayCanvasMain(bool needCheckUpdate) {
     CanvasButtonBack::Instance->Disappear();
     CanvasButtonShop::Instance->Display();
     CanvasButtonShop::Instance->SetGroupInteractable(true);
+    HideLevelScreens();
 
     if (std::exchange(isFirst, false)) {
         DataManager::SaveDailyRewardTime(Now());
@@ -74,6 +106,7 @@ void ControlMain::CheckDailyReward() {
 
 void ControlMain::StartNormal() {
     gameMode = GameMode::Normal;
+    if (GetLevel(gameMode) == GetUnlock(gameMode)) CheckGuideRemoveWord(false);
     DisplayCanvasGameTips();
 }
 
@@ -93,6 +126,80 @@ void ControlMain::DisplayCanvasGameTips() {
     CanvasMain::Instance->Disappear();
     CanvasButtonShop::Instance->Display();
     CanvasButtonBack::Instance->Display();
+
+    const LocalizationManager& texts = LocalizationManager::Instance();
+    const bool isChallenge = gameMode == GameMode::DailyChallenge;
+    CanvasGameTips::Instance->Display(isChallenge ? texts.GetText("Daily Challenge")
+                                                  : Format(texts.GetText("Level"), GetLevel(gameMode) + 1));
+    CanvasGameText::Instance->Disappear();
+    CanvasImagesBottom::Instance->Display();
+    ControlGame::Instance->GamePreInit(LevelWordToUpper(CurrentWords()));
+}
+
+void ControlMain::DisplayCanvasGame() {
+    CheckBanner();
+    SetBaseState(ControlCanvasState::Game);
+    CanvasMain::Instance->Disappear();
+    CanvasGameTips::Instance->Disappear();
+    ShowBoardScreens();
+    CanvasGameText::Instance->SetText(GetLevel(gameMode), CurrentTip());
+    ControlGame::Instance->GameStart();
+}
+
+void ControlMain::ShowGameUI() {
+    DisplayCanvasGameText();
+    SetGameStart();
+    // Guide mode lets only the tiles of a guide be touched, so it must not stay on without one.
+    ControlGame::Instance->isGuideMode = false;
+
+    const int level = GetLevel(gameMode);
+    if (gameMode != GameMode::DailyChallenge && level != GetUnlock(gameMode)) return;
+    CheckGuideRemoveWord(false);
+    GuideStrategy::CheckGuideLevelClues(gameMode, level, {});
+    GuideStrategy::CheckGuideShowWordDefinition(gameMode, level,
+                                                [](GuideType type) { CanvasGameText::Instance->ShowGuide(type); });
+    RateStrategy::CheckRate(gameMode, level, [this] { ShowRate(); });
+}
+
+void ControlMain::DisplayCanvasGameText() {
+    CanvasButtonShop::Instance->SetGroupInteractable(true);
+    CanvasGameText::Instance->Display();
+}
+
+void ControlMain::SetGameStart() {
+    CanvasGameButton::Instance->gameCanvas->ShowContent();
+    CanvasButtonBack::Instance->Display();
+    ControlGame::Instance->SetGameStart();
+    OnGameStart.Raise(gameMode, GetLevel(gameMode));
+}
+
+void ControlMain::CheckGuideRemoveWord(bool force) {
+    if (updateType != AppUpdateType::None && !force) return;
+    GuideStrategy::CheckGuideRemoveWord(gameMode, GetLevel(gameMode), {});
+    GuideStrategy::CheckGuideRemoveWordReverse(gameMode, GetLevel(gameMode), {});
+}
+
+void ControlMain::ShowCanvasGame() {
+    if (!ControlGame::Instance->isStart) return;
+    SetBaseState(ControlCanvasState::Game);
+    CanvasGameButton::Instance->gameCanvas->ShowContent();
+    CanvasGameText::Instance->Display();
+    ShowBoardScreens();
+}
+
+void ControlMain::HideCanvasGame() {
+    CanvasMain::Instance->Disappear();
+    CanvasButtonBack::Instance->Display();
+    CanvasGameButton::Instance->gameCanvas->HideContent();
+    CanvasQuad::Instance->Disappear();
+}
+
+void ControlMain::PlayParticle() {
+    ControlParticle::Instance->Play();
+}
+
+void ControlMain::StopParticle() {
+    ControlParticle::Instance->Stop();
 }
 
 void ControlMain::ShowRate() {
@@ -104,6 +211,7 @@ void ControlMain::HideAllCanvas() {
     CanvasMain::Instance->Disappear();
     CanvasButtonBack::Instance->Disappear();
     CanvasButtonShop::Instance->Disappear();
+    HideLevelScreens();
 }
 
 void ControlMain::HideMain() {
@@ -122,12 +230,24 @@ void ControlMain::EscapeHandler() {
         return Engine::Current().Quit();
     }
     // Until the loading screen has gone there is nowhere to go back to.
-    if (canvasState != ControlCanvasState::Loading) CanvasBack();
+    if (canvasState == ControlCanvasState::Loading) return;
+    if (isShowNext && UseControlCanvas()) return CanvasBack();
+
+    if (isShowNext) {
+        if (!CanvasGameText::Instance->GetButtonNextEnable()) return;
+        CanvasGameText::Instance->PressButtonNext();
+    } else if (isShowBonusWord) {
+        CanvasBonusWord::Instance->Hide();
+    } else {
+        CanvasBack();
+    }
+    ControlGame::Instance->ClearInvoke();
 }
 
 void ControlMain::CanvasBack() {
     if (UseControlCanvas()) return ControlCanvas::Instance->CanvasBack();
     ControlSound::Instance->PlayPageEscape();
+    ControlGame::Instance->GameStop();
     DisplayCanvasMain(false);
 }
 

@@ -26,9 +26,10 @@ void CanvasQuad::ShowQuads(std::vector<Ref<ImageQuad>> list) {
     listQuads = std::move(list);
     const GameCore& board = *ControlGame::Instance->game;
     LetterAnimationInfo::Tiles places(board.dataHeight, std::vector<std::optional<Vec2>>(board.dataWidth));
-    for (const auto& tile : listQuads) places[tile->GetDataPosition().i][tile->GetDataPosition().j] = tile->GetTargetPosition();
+    for (const auto& tile : listQuads)
+        places[tile->GetDataPosition().i][tile->GetDataPosition().j] = tile->GetTargetPosition();
 
-    const bool isFirstLesson = GuideStrategy::IsRemoveWordGuide(ControlMain::Instance->gameMode, true);
+    const bool isFirstLesson = GuideStrategy::IsRemoveWordGuide(ControlMain::Instance->GameModeInfo(), true);
     const auto style = isFirstLesson ? LetterAnimationStyle::LeftFall : LetterAnimationInfo::GetRandomStyle();
     const auto info = std::make_shared<const LetterAnimationInfo>(board, std::move(places), style);
     waitComplete.clear();
@@ -38,14 +39,14 @@ void CanvasQuad::ShowQuads(std::vector<Ref<ImageQuad>> list) {
     }
 
     isSkip = false;
-    ControlInput::Instance->OnTouch.Subscribe(*this, [this](auto...) { SkipAnimation(); });
+    ControlInput::OnTouch().Subscribe(*this, [this] { SkipAnimation(); });
     anim = Run(CheckAnimationComplete());
 }
 
 Routine CanvasQuad::CheckAnimationComplete() {
     co_await Until([this] { return waitComplete.empty(); });
     ControlGame::Instance->ShowGameUI();
-    ControlInput::Instance->OnTouch.Unsubscribe(*this);
+    ControlInput::OnTouch().Unsubscribe(*this);
     for (const auto& tile : listQuads) tile->ShowComplete();
     FlurryAnalyticsManager::LogPlayAnimation(!isSkip);
 }
@@ -58,12 +59,12 @@ void CanvasQuad::SkipAnimation() {
         waitComplete.insert(tile.get());
     }
     isSkip = true;
-    ControlInput::Instance->OnTouch.Unsubscribe(*this);
+    ControlInput::OnTouch().Unsubscribe(*this);
 }
 
 void CanvasQuad::StopAnimation() {
     anim.Stop();
-    ControlInput::Instance->OnTouch.Unsubscribe(*this);
+    ControlInput::OnTouch().Unsubscribe(*this);
 }
 
 std::vector<Node*> CanvasQuad::GetCanOperateQuadTransforms() const {
@@ -80,7 +81,7 @@ void CanvasQuad::SortChildren() {
         if (child->tag == ImageShadow::sortTag) sorted.push_back(child);
     }
     std::ranges::stable_sort(sorted, [](const Node* a, const Node* b) { return CompareTransform(*b, *a); });
-    for (int index = 0; Node* child : sorted) child->SetSiblingIndex(index++);
+    for (int index = 0; Node * child : sorted) child->SetSiblingIndex(index++);
 }
 
 bool CanvasQuad::CompareTransform(const Node& t1, const Node& t2) {

@@ -77,7 +77,8 @@ void ImageQuad::SetScale(float uniform) {
 }
 
 void ImageQuad::CalculateTargetPosition() {
-    const Vec2 fromCenter{static_cast<float>(2 * dataPosition.j - (width - 1)), static_cast<float>(height - 1 - 2 * dataPosition.i)};
+    const Vec2 fromCenter{static_cast<float>(2 * dataPosition.j - (width - 1)),
+                          static_cast<float>(height - 1 - 2 * dataPosition.i)};
     targetPosition = Vec2{horizontalOffset, offset} + node().Size() * fromCenter / 2;
 }
 

@@ -55,7 +55,9 @@ void ImageQuad::StepPosition() {
     switch (moveMode) {
         case MoveMode::Glide:
             // Coming to a true rest lets the renderer skip frames in which nothing changes.
-            position = Distance(position, targetPosition) < 0.01f ? targetPosition : SmoothDamp(position, targetPosition, velocity, smoothTime);
+            position = Distance(position, targetPosition) < 0.01f
+                           ? targetPosition
+                           : SmoothDamp(position, targetPosition, velocity, smoothTime);
             break;
         case MoveMode::Vibrate:
         case MoveMode::VibrateBack: StepVibration(); break;
@@ -103,7 +105,8 @@ void ImageQuad::ResetMove() {
 void ImageQuad::StepArc() {
     const auto elapsed = static_cast<float>(GameTime::Now() - startTime);
     if (elapsed >= arcTime) moveMode = MoveMode::Glide;
-    node().anchoredPosition = elapsed < arcTime ? MathUtility::BezierCurve2(path[0], path[1], path[2], 3 * elapsed) : path[2];
+    node().anchoredPosition =
+        elapsed < arcTime ? MathUtility::BezierCurve2(path[0], path[1], path[2], 3 * elapsed) : path[2];
 }
 
 void ImageQuad::HideImageAndMove(Vec2 position, float moveSize, bool isHide) {

@@ -26,7 +26,8 @@ void ImageShadow1::SetDataPosition(int column, int width, float size, float shad
     ResetHorizontalOffset(width, size, shadowY, horizontalOffset, false);
 }
 
-void ImageShadow1::ResetHorizontalOffset(int width, float size, float shadowY, float horizontalOffset, bool isToCenter) {
+void ImageShadow1::ResetHorizontalOffset(int width, float size, float shadowY, float horizontalOffset,
+                                         bool isToCenter) {
     Place({horizontalOffset + size * static_cast<float>(2 * dataPosition - (width - 1)) / 2, shadowY}, isToCenter);
 }
 
@@ -43,7 +44,8 @@ void ImageShadow1::Destroy() {
     Invoke("DestroyNow", disableTime, [this] { DestroyNow(); });
 }
 
-void ImageShadow2::SetLength(int length, int offset, float size, float shadowY, float scale, float horizontalOffset, bool isToCenter) {
+void ImageShadow2::SetLength(int length, int offset, float size, float shadowY, float scale, float horizontalOffset,
+                             bool isToCenter) {
     if (length == 0) return node().Destroy();
     node().SetSize({static_cast<float>(length) * ImageQuad::designSize, barHeight});
     node().SetScale(scale);

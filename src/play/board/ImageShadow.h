@@ -37,7 +37,8 @@ private:
 class ImageShadow2 : public ImageShadow {
 public:
     /// Spans `length` columns whose right margin exceeds their left one by `offset`. Without columns it is destroyed.
-    void SetLength(int length, int offset, float size, float shadowY, float scale, float horizontalOffset, bool isToCenter);
+    void SetLength(int length, int offset, float size, float shadowY, float scale, float horizontalOffset,
+                   bool isToCenter);
 };
 
 }  // namespace Quillmoor

@@ -71,9 +71,9 @@ void BuildButtonBonusWord(Node& root) {
     const auto swell = [&root](float t) { root.SetScale(1 + 0.2f * std::sin(t * std::numbers::pi_v<float>)); };
     bonus.buttonAnimation->clips["PingPong"] = {0.5f, swell};
     bonus.buttonAnimation->clips["Bonus"] = {1.2f, [&root, swell](float t) {
-        swell(t);
-        root.rotation = 10 * std::sin(t * 12 * std::numbers::pi_v<float>);
-    }};
+                                                 swell(t);
+                                                 root.rotation = 10 * std::sin(t * 12 * std::numbers::pi_v<float>);
+                                             }};
 }
 
 void BuildTextWord(Node& root) {
@@ -105,7 +105,10 @@ void AddRewardRow(CanvasBonusWord& panel, Node& box) {
     panel.imageProgress->fillAmount = 0;
     panel.textProgress = Label(track, "TextProgress", style::body).FontSize(36).Fill();
     Art(box, "ImageCoin", "coin").Size(80).From(Anchor::LowerRight, -210, 98);
-    panel.textBonusGold = Label(box, "TextBonusGold", style::body).Size(120, 70).Align(Anchor::MiddleLeft).From(Anchor::LowerRight, -100, 98);
+    panel.textBonusGold = Label(box, "TextBonusGold", style::body)
+                              .Size(120, 70)
+                              .Align(Anchor::MiddleLeft)
+                              .From(Anchor::LowerRight, -100, 98);
 }
 
 void BuildCanvasBonusWord(Node& root) {
@@ -115,11 +118,13 @@ void BuildCanvasBonusWord(Node& root) {
     dimmer.OnClick(panel, &CanvasBonusWord::CanvansClose)->transition = Button::Transition::None;
 
     // It grows out of the corner in which the button stands.
-    const auto box = Panel(root, "ImageBonusBox").Size(800, 820).Pivot(0.1f, 0).From(Anchor::LowerCenter, -420, 200).Blocking();
+    const auto box =
+        Panel(root, "ImageBonusBox").Size(800, 820).Pivot(0.1f, 0).From(Anchor::LowerCenter, -420, 200).Blocking();
     panel.imageBonusBox = box.Add<UIScale>();
     const auto title = Themed(box, "ImageTitle", "title_plate").Size(540, 130).From(Anchor::UpperCenter, 0, -14);
     Label(title, "TextTitle", style::caption).Key("Bonus Words").Fill({30, 8, 30, 20});
-    Tappable(Art(box, "ButtonClose", "button_close").Size(96).From(Anchor::UpperRight, -26, -26)).OnClick(panel, &CanvasBonusWord::CanvansClose);
+    Tappable(Art(box, "ButtonClose", "button_close").Size(96).From(Anchor::UpperRight, -26, -26))
+        .OnClick(panel, &CanvasBonusWord::CanvansClose);
     AddWordList(panel, box);
     AddRewardRow(panel, box);
 

@@ -31,8 +31,10 @@ void ButtonBonus::Start() {
     InitBonusCount();
     ControlGame& game = *ControlGame::Instance;
     game.OnBonusFound.Subscribe(*this, [this](const std::string&) { CheckBonusGuide(true); });
-    game.OnBonusCountChange.Subscribe(*this, [this](int current, int total) { BonusCountChangeHandler(current, total); });
-    ControlAds::Instance->OnRewardComplete.Subscribe(*this, [this](RewardRequestSource source, bool finished) { RewardVideoCompleteHandler(source, finished); });
+    game.OnBonusCountChange.Subscribe(*this,
+                                      [this](int current, int total) { BonusCountChangeHandler(current, total); });
+    ControlAds::Instance->OnRewardComplete.Subscribe(
+        *this, [this](RewardRequestSource source, bool finished) { RewardVideoCompleteHandler(source, finished); });
     CheckShowEnable();
 }
 
@@ -173,11 +175,13 @@ void ButtonBonus::PayOwed() {
 }
 
 void ButtonBonus::PlayAnimationBonusExist() {
-    if (animationCurrent == AnimationStyle::None) Begin(AnimationStyle::BonusExist, PulseTwice(AnimationStyle::BonusExist));
+    if (animationCurrent == AnimationStyle::None)
+        Begin(AnimationStyle::BonusExist, PulseTwice(AnimationStyle::BonusExist));
 }
 
 void ButtonBonus::PlayAnimationBonusFull() {
-    if (animationCurrent == AnimationStyle::None) Begin(AnimationStyle::BonusFull, PulseTwice(AnimationStyle::BonusFull));
+    if (animationCurrent == AnimationStyle::None)
+        Begin(AnimationStyle::BonusFull, PulseTwice(AnimationStyle::BonusFull));
 }
 
 Routine ButtonBonus::PulseTwice(AnimationStyle style) {

@@ -26,7 +26,8 @@ void CanvasBonusWord::Start() {
 }
 
 void CanvasBonusWord::Show() {
-    if (const Node* real = CanvasGameButton::Instance->GetButtonBonusTransform()) buttonBounsWord2->node().SetWorldPosition(real->WorldPosition());
+    if (const Node* real = CanvasGameButton::Instance->GetButtonBonusTransform())
+        buttonBounsWord2->node().SetWorldPosition(real->WorldPosition());
     buttonBounsWord2->textCount->text = std::to_string(ControlGame::Instance->GetBonusCountCurrent());
     buttonBounsWord2->SetAmount(targetAmount);
     textEmpty->SetActive(buttons.empty());

@@ -1,7 +1,7 @@
 #include "play/effects/ItemAnimation.h"
 
-#include "play/effects/PlayTime.h"
 #include "engine/motion/Tween.h"
+#include "play/effects/PlayTime.h"
 #include "util/ExtensionMethods.h"
 
 namespace Quillmoor {
@@ -29,7 +29,8 @@ void ItemAnimation::Play() {
     FadeTo(*imageLight, 0, lightDuration);
     ScaleTo(imageLight->node(), 0.01f, lightDuration);
     const float time = std::max({lightDuration, PlayTime(*particle1), PlayTime(*particle2)});
-    ExtensionMethods::StartWaitAndDo(*this, time + lingerTime, [this] { GameObjectPoolManager::Instance().RecycleObject(this); });
+    ExtensionMethods::StartWaitAndDo(*this, time + lingerTime,
+                                     [this] { GameObjectPoolManager::Instance().RecycleObject(this); });
 }
 
 void ItemAnimation::Stop() {

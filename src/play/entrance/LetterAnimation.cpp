@@ -42,7 +42,9 @@ float LetterAnimation::CalculateShowDelay(int index, float initIncre, float minI
 }
 
 Vec2 LetterAnimation::CalculateInitSpeed(Vec2 position, Vec2 target, Vec2 acce, float duration) {
-    const auto along = [&](int axis) { return MathUtility::AcceMoveInitSpeed(position, target, acce, duration, axis).value_or(0); };
+    const auto along = [&](int axis) {
+        return MathUtility::AcceMoveInitSpeed(position, target, acce, duration, axis).value_or(0);
+    };
     return {along(0), along(1)};
 }
 
@@ -96,7 +98,8 @@ Routine LetterAnimation::Fly(Vec2 target, Vec2 speed, Vec2 acce, float duration)
 }
 
 Routine LetterAnimation::Throw(Vec2 target, float duration) {
-    return Fly(target, CalculateInitSpeed(GetPosition(), target, gravityAcceSpeed, duration), gravityAcceSpeed, duration);
+    return Fly(target, CalculateInitSpeed(GetPosition(), target, gravityAcceSpeed, duration), gravityAcceSpeed,
+               duration);
 }
 
 Routine LetterAnimation::CurveMove(Vec2 target, float angularity, float duration) {
@@ -124,7 +127,8 @@ Routine LetterAnimation::DoSkip(Vec2 target) {
     Record(FadeTo(*canvasGroup, 1, skipTime));
     Record(ScaleTo(node(), 1, skipTime));
     Record(RotateTo(node(), 0, skipTime));
-    Record(Animate(*this, skipTime, [this, from = GetPosition(), target](float t) { SetPostion(Lerp(from, target, t)); }));
+    Record(
+        Animate(*this, skipTime, [this, from = GetPosition(), target](float t) { SetPostion(Lerp(from, target, t)); }));
     co_await Seconds(skipTime);
 }
 

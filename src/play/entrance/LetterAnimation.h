@@ -28,7 +28,9 @@ public:
     Ref<CanvasGroup> canvasGroup;
 
     LetterAnimation& SetPositionMode(PositionMode mode) { return Set(positionMode, mode); }
-    LetterAnimation& SetAnimationInfo(std::shared_ptr<const LetterAnimationInfo> info) { return Set(animationInfo, std::move(info)); }
+    LetterAnimation& SetAnimationInfo(std::shared_ptr<const LetterAnimationInfo> info) {
+        return Set(animationInfo, std::move(info));
+    }
     LetterAnimation& SetDataPoint(Point point) { return Set(dataPoint, point); }
     LetterAnimation& SetDelayTime(float time) { return Set(delayTime, time); }
     LetterAnimation& SetOnComplete(std::function<void()> action) { return Set(onComplete, std::move(action)); }

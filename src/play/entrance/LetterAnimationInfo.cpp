@@ -41,7 +41,8 @@ int LetterAnimationInfo::CalculateHorizontalCenterPoint(int column) const {
 }
 
 int LetterAnimationInfo::GetIndex(Point point) const {
-    auto [start1, start2] = AnimationStyle == LetterAnimationStyle::Bubble ? CalculateHorizontalCenterPoint() : std::pair(0, 0);
+    auto [start1, start2] =
+        AnimationStyle == LetterAnimationStyle::Bubble ? CalculateHorizontalCenterPoint() : std::pair(0, 0);
     int total = 0;
     for (int row = GameHeight - 1; row >= 0; --row) {
         int leftward = 0;

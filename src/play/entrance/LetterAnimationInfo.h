@@ -9,8 +9,20 @@
 namespace Quillmoor {
 
 enum class LetterAnimationStyle {
-    Fall, LeftFall, RightFall, BorderFall, CenterFall, LeftPop, CenterRotate, AroundEnter, TopShoot, Volcano, LeftSlide,
-    RotateShoot, BorderSpray, Bubble
+    Fall,
+    LeftFall,
+    RightFall,
+    BorderFall,
+    CenterFall,
+    LeftPop,
+    CenterRotate,
+    AroundEnter,
+    TopShoot,
+    Volcano,
+    LeftSlide,
+    RotateShoot,
+    BorderSpray,
+    Bubble
 };
 
 /// What all tiles of one entrance share: the style, and the measures of the pile that they are building.

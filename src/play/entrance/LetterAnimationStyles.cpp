@@ -56,7 +56,8 @@ LetterAnimationInitInfo LetterAnimation::GetFallInitInfo(Style style) const {
 Routine LetterAnimation::DoFall(Vec2 target) {
     const Vec2 speed{0, -entrySpeed};
     PopShow();
-    co_await Fly(target, speed, gravityAcceSpeed, CalculateAcceMoveDuration(GetPosition(), target, speed, gravityAcceSpeed));
+    co_await Fly(target, speed, gravityAcceSpeed,
+                 CalculateAcceMoveDuration(GetPosition(), target, speed, gravityAcceSpeed));
 }
 
 // Tiles that appear in place

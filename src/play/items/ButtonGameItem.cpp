@@ -25,7 +25,9 @@ void ButtonGameItem::Start() {
 
 ButtonGameItem& ButtonGameItem::SetItemType(GameItemType type) {
     buttonType = type;
-    imageItem->sprite = type == GameItemType::Magnifier ? spriteMagnifier : type == GameItemType::Hint ? spriteHint : spriteShuffle;
+    imageItem->sprite = type == GameItemType::Magnifier ? spriteMagnifier
+                        : type == GameItemType::Hint    ? spriteHint
+                                                        : spriteShuffle;
     return *this;
 }
 
@@ -87,7 +89,8 @@ void ButtonGameItem::CheckShowEnable() {
 
 void ButtonGameItem::CheckGuide() {
     const GameMode mode = ControlMain::Instance->GameModeInfo();
-    GuideStrategy::CheckGuideGameItem(mode, ControlMain::Instance->GetLevel(mode), [this](GuideType type) { Guide(type); });
+    GuideStrategy::CheckGuideGameItem(mode, ControlMain::Instance->GetLevel(mode),
+                                      [this](GuideType type) { Guide(type); });
 }
 
 GuideType ButtonGameItem::GetGuideType() const {

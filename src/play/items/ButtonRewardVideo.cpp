@@ -17,7 +17,8 @@ void ButtonRewardVideo::Start() {
     CheckReward();
     ControlAds& ads = *ControlAds::Instance;
     ads.OnRewardSuccess.Subscribe(*this, [this] { OnRewardSuccess(); });
-    ads.OnRewardComplete.Subscribe(*this, [this](RewardRequestSource source, bool isFinished) { OnRewardComplete(source, isFinished); });
+    ads.OnRewardComplete.Subscribe(
+        *this, [this](RewardRequestSource source, bool isFinished) { OnRewardComplete(source, isFinished); });
 }
 
 void ButtonRewardVideo::OnDestroy() {

@@ -1,6 +1,7 @@
 #include "play/items/CanvasGameButton.h"
 
 #include "ads/ControlAds.h"
+#include "engine/ui/Button.h"
 #include "play/items/GameButtonContent.h"
 #include "save/DataManager.h"
 #include "services/LocalizationManager.h"
@@ -8,7 +9,6 @@
 #include "ui/GameCanvas.h"
 #include "ui/popup/CanvasPopBox.h"
 #include "ui/widgets/GroupItem.h"
-#include "engine/ui/Button.h"
 #include "util/Json.h"
 
 namespace Quillmoor {
@@ -21,14 +21,16 @@ void CanvasGameButton::Start() {
 
 void CanvasGameButton::ShowContent() {
     if (buttonContent) return;
-    const Prefab content = FileManager::LoadResource<Prefab>(FileManager::Resource::canvasContentPrefabs, preButtonContentName);
+    const Prefab content =
+        FileManager::LoadResource<Prefab>(FileManager::Resource::canvasContentPrefabs, preButtonContentName);
     buttonContent = content.Instantiate<GameButtonContent>(*gameCanvas->rectContent);
     buttonContent->GenerateUI();
     if (ControlAds::Instance->IsBannerVisibility()) buttonContent->SetOffset(ControlAds::BannerHeight());
 
     skipLevelButton = preSkipLevelButton.Instantiate<GroupItem>(*gameCanvas->rectContent);
     skipLevelButton->Init();
-    skipLevelButton->node().Get<Button>()->onClick.Subscribe(*this, [] { CanvasPopBox::Instance->ShowPopBox(PopBoxEnum::SkipLevel); });
+    skipLevelButton->node().Get<Button>()->onClick.Subscribe(
+        *this, [] { CanvasPopBox::Instance->ShowPopBox(PopBoxEnum::SkipLevel); });
     if (IsEnableSkipLevelButton()) ShowSkipLevelButton();
 }
 
@@ -68,7 +70,8 @@ void CanvasGameButton::OnBannerVisibility(float bannerHeight) {
 }
 
 SkipLevelOffer CanvasGameButton::LoadSkipLevelOffer() {
-    return DataManager::LoadData(FileManager::Prefs::skipLevelButtonEnable, SkipLevelOffer(), LocalizationManager::Instance().Language(), ControlMain::Instance->GameModeInfo());
+    return DataManager::LoadData(FileManager::Prefs::skipLevelButtonEnable, SkipLevelOffer(),
+                                 LocalizationManager::Instance().Language(), ControlMain::Instance->GameModeInfo());
 }
 
 bool CanvasGameButton::IsEnableSkipLevelButton() const {
@@ -80,7 +83,8 @@ bool CanvasGameButton::IsEnableSkipLevelButton() const {
 }
 
 void CanvasGameButton::SetSkipLevelButtonEnable(const SkipLevelOffer& data) {
-    DataManager::SaveData(FileManager::Prefs::skipLevelButtonEnable, data, LocalizationManager::Instance().Language(), ControlMain::Instance->GameModeInfo());
+    DataManager::SaveData(FileManager::Prefs::skipLevelButtonEnable, data, LocalizationManager::Instance().Language(),
+                          ControlMain::Instance->GameModeInfo());
     IsEnableSkipLevelButton() ? ShowSkipLevelButton() : HideSkipLevelButton();
 }
 

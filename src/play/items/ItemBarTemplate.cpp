@@ -63,7 +63,8 @@ void BuildButtonContent(Node& root) {
     // It reaches down behind the banner.
     Solid(root, "ImageBand", style::shade).Fill({0, 7, 0, -400});
     const auto bar = Box(root, "Buttons").Size(barWidth, barHeight).At(0, -4);
-    content.buttonBonus = ButtonBonus::prefab.Instantiate<ButtonBonus>(Box(bar, "Bonus").From(Anchor::MiddleLeft, 110, 0));
+    content.buttonBonus =
+        ButtonBonus::prefab.Instantiate<ButtonBonus>(Box(bar, "Bonus").From(Anchor::MiddleLeft, 110, 0));
     AddVideoButton(bar);
 
     // A slot is as wide as its button, so that the items that are not yet enabled leave no gaps.
