@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 #include "services/look/Kit.h"

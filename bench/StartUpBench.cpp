@@ -2,6 +2,7 @@
 
 #include "apps/GameApp.h"
 #include "base/Disk.h"
+#include "engine/render/DrawList.h"
 #include "playtest/Driver.h"
 #include "shell/CanvasLoading.h"
 
