@@ -53,6 +53,8 @@ public:
     std::string AskMeanWord;
     /// The label of the first word that was found on the picture has been tapped.
     Event<const std::string&> OnWordButtonClick;
+    /// The tutorial should point at this label.
+    Event<Node&> OnGuideWordDefinition;
     /// The won level moved the frontier on.
     bool isLevelUp = false;
 
@@ -149,7 +151,7 @@ private:
     void SetRewardMode(RewardMode mode);
     void OnRewardComplete(RewardRequestSource source, bool isFinished);
     void OnRewardComplete();
-    void CollectGift(int gold);
+    void CollectGift(int times);
     void PlayAnimationBonusWords();
     void PressButtonCollect();
     bool IsCurrentDay() const;
