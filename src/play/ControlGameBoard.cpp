@@ -213,7 +213,7 @@ void ControlGame::MoveQuads(bool isToCenter) {
     for (ImageQuad* tile : OperableQuads()) {
         const std::optional<Point> cell = CellOf(*tile, *game);
         if (!cell) continue;
-        tile->Glide();
+        tile->SetMoveMode(ImageQuad::MoveMode::Glide);
         if (isToCenter) tile->SetHorizontalOffset(canvasQuadOffset);
         tile->SetDataPosition(*cell);
         tile->CalculateTargetPosition();

@@ -46,7 +46,7 @@ void CanvasQuad::ShowQuads(std::vector<Ref<ImageQuad>> list) {
 Routine CanvasQuad::CheckAnimationComplete() {
     co_await Until([this] { return waitComplete.empty(); });
     ControlGame::Instance->ShowGameUI();
-    ControlInput::OnTouch().Unsubscribe(*this);
+    PlayingStop();
     for (const auto& tile : listQuads) tile->ShowComplete();
     FlurryAnalyticsManager::LogPlayAnimation(!isSkip);
 }
@@ -64,24 +64,34 @@ void CanvasQuad::SkipAnimation() {
 
 void CanvasQuad::StopAnimation() {
     anim.Stop();
+    PlayingStop();
+}
+
+void CanvasQuad::PlayingStop() {
     ControlInput::OnTouch().Unsubscribe(*this);
 }
 
 std::vector<Node*> CanvasQuad::GetCanOperateQuadTransforms() const {
-    std::vector<Node*> tiles;
+    return TransformsFilterWithTag(ImageQuad::sortTag, ImageQuad::sortTag);
+}
+
+std::vector<Node*> CanvasQuad::TransformsFilterWithTag(std::string_view tag1, std::string_view tag2) const {
+    std::vector<Node*> found;
     for (Node* child : node().Children()) {
-        if (child->tag == ImageQuad::sortTag && child->Get<ImageQuad>()->IsCanOperate()) tiles.push_back(child);
+        const ImageQuad* tile = child->Get<ImageQuad>();
+        if ((child->tag == tag1 || child->tag == tag2) && (!tile || tile->IsCanOperate())) found.push_back(child);
     }
-    return tiles;
+    return found;
 }
 
 void CanvasQuad::SortChildren() {
-    std::vector<Node*> sorted = GetCanOperateQuadTransforms();
-    for (Node* child : node().Children()) {
-        if (child->tag == ImageShadow::sortTag) sorted.push_back(child);
-    }
-    std::ranges::stable_sort(sorted, [](const Node* a, const Node* b) { return CompareTransform(*b, *a); });
+    std::vector<Node*> sorted = TransformsFilterWithTag(ImageShadow::sortTag, ImageQuad::sortTag);
+    SortTransforms(sorted);
     for (int index = 0; Node * child : sorted) child->SetSiblingIndex(index++);
+}
+
+void CanvasQuad::SortTransforms(std::vector<Node*>& transforms) {
+    std::ranges::stable_sort(transforms, [](const Node* a, const Node* b) { return CompareTransform(*b, *a); });
 }
 
 bool CanvasQuad::CompareTransform(const Node& t1, const Node& t2) {

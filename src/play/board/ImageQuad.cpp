@@ -29,7 +29,7 @@ void ImageQuad::Init() {
     KillTweens(*image);
     KillTweens(image->node());
     KillTweens(*text);
-    moveMode = MoveMode::Glide;
+    SetModeZero();
     rotateMove = RotateMode::None;
     scaleMode = ScaleMode::Pulse;
     velocity = velocity2 = {};
@@ -89,7 +89,7 @@ void ImageQuad::ResetBottomButton(float drop) {
 
 void ImageQuad::SetGoldQuad(bool isGold) {
     isGoldQuad = isGold;
-    imageGold->SetActive(isGold);
+    isGold ? EnableImageGold() : DisableImageGold();
 }
 
 void ImageQuad::Show(std::shared_ptr<const LetterAnimationInfo> info) {

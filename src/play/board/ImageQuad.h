@@ -24,6 +24,8 @@ public:
     static constexpr std::string_view sortTag = "QuadSort";
     static const Prefab prefab;
 
+    enum class MoveMode { Glide, Vibrate, VibrateBack, Flight, Arc, Parked };
+
     /// A tile's image, and the ink that reads well on it.
     struct Face {
         SpritePtr sprite;
@@ -89,11 +91,15 @@ public:
     void SetIsGuide(bool dimmed);
 
     // Motion
-    /// Goes back to gliding, unless it is on a shuffle's arc.
-    void Glide();
+    /// Gliding does not cut a shuffle's arc short.
+    void SetMoveMode(MoveMode mode);
+    void SetModeZero() { moveMode = MoveMode::Glide; }
     void SelectedOnce();
-    void HorizontalVibration() { VibrateSoon("SetModeHorizontal", 0); }
-    void VerticalVibration() { VibrateSoon("SetModeVertical", 1); }
+    /// These two wait a moment before they do what the next two do at once.
+    void HorizontalVibration();
+    void VerticalVibration();
+    void SetModeHorizontal() { Vibrate(0); }
+    void SetModeVertical() { Vibrate(1); }
     void SetModeShake();
     /// Arcs to its target.
     void ResetMove();
@@ -106,7 +112,6 @@ protected:
     void Awake() override;
 
 private:
-    enum class MoveMode { Glide, Vibrate, VibrateBack, Flight, Arc, Parked };
     enum class RotateMode { None, Shake, Upright };
     enum class ScaleMode { Pulse, Follow };
 
@@ -122,10 +127,12 @@ private:
     void StepArc();
     void StepRotation();
     void StepScale();
-    void VibrateSoon(std::string_view step, int axis);
+    void Vibrate(int axis);
     void ShowFace(int face);
     void TextInit();
     void SetScale(float uniform);
+    void EnableImageGold() { imageGold->SetActive(true); }
+    void DisableImageGold() { imageGold->SetActive(false); }
     void CreateQuadText(float size);
     void LetterAnimationComplete();
 

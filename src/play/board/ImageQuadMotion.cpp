@@ -19,7 +19,8 @@ constexpr float tileFadeTime = 0.25f;
 constexpr float flightFadeStart = 0.8f;
 constexpr Vec2 parkingPlace{2000, 2000};
 
-constexpr float vibrationSpeed = 1000;
+/// Of a vibration, in units per second.
+constexpr float speedV = 1000;
 /// As a share of the tile's width.
 constexpr float vibrationReach = 0.1f;
 constexpr int vibrationHalfSwings = 4;
@@ -67,17 +68,23 @@ void ImageQuad::StepPosition() {
     }
 }
 
-void ImageQuad::Glide() {
-    if (moveMode != MoveMode::Arc) moveMode = MoveMode::Glide;
+void ImageQuad::SetMoveMode(MoveMode mode) {
+    if (mode != MoveMode::Glide || moveMode != MoveMode::Arc) moveMode = mode;
 }
 
-void ImageQuad::VibrateSoon(std::string_view step, int axis) {
-    Invoke(step, smoothTime, [this, axis] {
-        if (isGuide || !isCanOp) return;
-        vibrationAxis = axis;
-        vibrationCount = 0;
-        moveMode = MoveMode::Vibrate;
-    });
+void ImageQuad::HorizontalVibration() {
+    Invoke("SetModeHorizontal", smoothTime, [this] { SetModeHorizontal(); });
+}
+
+void ImageQuad::VerticalVibration() {
+    Invoke("SetModeVertical", smoothTime, [this] { SetModeVertical(); });
+}
+
+void ImageQuad::Vibrate(int axis) {
+    if (isGuide || !isCanOp) return;
+    vibrationAxis = axis;
+    vibrationCount = 0;
+    moveMode = MoveMode::Vibrate;
 }
 
 void ImageQuad::StepVibration() {
@@ -86,7 +93,7 @@ void ImageQuad::StepVibration() {
     if (!returning) goal[vibrationAxis] += SideOf(vibrationCount) * vibrationReach * node().Size().x;
 
     Vec2& position = node().anchoredPosition;
-    if (!MoveTowards(position[vibrationAxis], goal[vibrationAxis], vibrationSpeed * GameTime::Delta())) return;
+    if (!MoveTowards(position[vibrationAxis], goal[vibrationAxis], speedV * GameTime::Delta())) return;
     position = goal;
     if (returning) {
         moveMode = MoveMode::Glide;

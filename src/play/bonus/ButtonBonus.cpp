@@ -30,7 +30,7 @@ int ButtonBonus::Limit() {
 void ButtonBonus::Start() {
     InitBonusCount();
     ControlGame& game = *ControlGame::Instance;
-    game.OnBonusFound.Subscribe(*this, [this](const std::string&) { CheckBonusGuide(true); });
+    game.OnBonusFound.Subscribe(*this, [this](const std::string&) { BonusFoundHandler(); });
     game.OnBonusCountChange.Subscribe(*this,
                                       [this](int current, int total) { BonusCountChangeHandler(current, total); });
     ControlAds::Instance->OnRewardComplete.Subscribe(

@@ -53,6 +53,7 @@ private:
     static int Limit();
     void Update() override;
     void InitBonusCount();
+    void BonusFoundHandler() { CheckBonusGuide(true); }
     void BonusCountChangeHandler(int countCurrent, int countTotal);
     void RewardVideoCompleteHandler(RewardRequestSource source, bool finished);
     void CheckShowEnable();

@@ -73,9 +73,7 @@ void LetterAnimation::SetPostion(Vec2 position) {
 }
 
 void LetterAnimation::GrowFrom(Vec2 newPivot) {
-    const Vec2 scale = std::exchange(node().scale, {1, 1});
     ExtensionMethods::SetPivotSmart(node(), newPivot);
-    node().scale = scale;
 }
 
 Routine LetterAnimation::PlayAnimation(Routine anim) {
@@ -123,7 +121,7 @@ void LetterAnimation::RotateShow(float degrees, float duration) {
 }
 
 Routine LetterAnimation::DoSkip(Vec2 target) {
-    ExtensionMethods::SetPivotSmart(node(), pivot);
+    GrowFrom(pivot);
     Record(FadeTo(*canvasGroup, 1, skipTime));
     Record(ScaleTo(node(), 1, skipTime));
     Record(RotateTo(node(), 0, skipTime));

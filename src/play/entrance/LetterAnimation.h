@@ -86,6 +86,8 @@ private:
     LetterAnimationInitInfo GetVolcanoInitInfo(Vec2 target) const;
     LetterAnimationInitInfo GetSlideInitInfo(Vec2 target) const;
     static LetterAnimationInitInfo GetPopInitInfo(Vec2 target);
+    LetterAnimationInitInfo GetRotateShoot(Vec2 center) const { return GetShootInitInfo(center); }
+    static LetterAnimationInitInfo GetBubbleInitInfo(Vec2 target) { return GetPopInitInfo(target); }
     static LetterAnimationInitInfo GetCenterRotateInitInfo(Vec2 center) { return GetPopInitInfo(center); }
     static LetterAnimationInitInfo GetSprayInitInfo(Vec2 target, Vec2 center);
     Routine DoFall(Vec2 target);

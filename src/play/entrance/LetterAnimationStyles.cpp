@@ -28,9 +28,9 @@ std::pair<LetterAnimationInitInfo, Routine> LetterAnimation::Choreography() {
         case Style::TopShoot: return {GetShootInitInfo(center), DoShoot(target)};
         case Style::Volcano: return {GetVolcanoInitInfo(target), DoVolcano(target)};
         case Style::LeftSlide: return {GetSlideInitInfo(target), DoSlide(target)};
-        case Style::RotateShoot: return {GetShootInitInfo(center), DoRotateShoot(target)};
+        case Style::RotateShoot: return {GetRotateShoot(center), DoRotateShoot(target)};
         case Style::BorderSpray: return {GetSprayInitInfo(target, center), DoSpray(target)};
-        case Style::Bubble: return {GetPopInitInfo(target), DoBubble()};
+        case Style::Bubble: return {GetBubbleInitInfo(target), DoBubble()};
         default: return {GetFallInitInfo(style), DoFall(target)};
     }
 }
