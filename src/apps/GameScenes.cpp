@@ -14,6 +14,7 @@
 #include "play/panel/CanvasGameText.h"
 #include "play/panel/CanvasGameTips.h"
 #include "play/panel/CanvasImagesBottom.h"
+#include "play/panel/CanvasPicturePreview.h"
 #include "promo/PushManager.h"
 #include "services/ControlLocalization.h"
 #include "services/ControlNotification.h"
@@ -68,6 +69,7 @@ void BuildMainScene(Node& scene, const GameOptions& options) {
     CanvasGameText::prefab.Instantiate(scene);
     CanvasGameButton::prefab.Instantiate(scene);
     CanvasGameTips::prefab.Instantiate(scene);
+    CanvasPicturePreview::prefab.Instantiate(scene);
     CanvasBonusWord::prefab.Instantiate(scene);
     ControlParticle::prefab.Instantiate(scene);
     CanvasMain::prefab.Instantiate<CanvasMain>(scene).buttonAppAd->infos = options.promotedApps;

@@ -127,6 +127,8 @@ public:
     /// The update dialog has closed.
     void CheckAppUpdateQuit();
     void CheckDailyReward();
+    /// Off while the home screen is only passed through.
+    void SetEnableShowCheckin(bool flag) { EnableShowCheckin = flag; }
 
     // The road into a level, and back
 

@@ -86,6 +86,8 @@ void Font::Shape(std::u16string_view letters, int begin, int end, std::vector<Sh
                         static_cast<int>(letters.size()), begin, end - begin);
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
+    // A mark keeps its own letter number, so that it can be coloured apart from its base.
+    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
     hb_shape(handles->shaper.get(), buffer, &noLigatures, 1);
 
     unsigned count = 0;

@@ -45,6 +45,7 @@ public:
             PlaceGlyphs(layout, nextGlyph, line.end, {left, top - (height + capHeight * line.fontSize) / 2});
             top -= height;
         }
+        layout.ink = InkOf(layout);
         if (format.alignByGeometry) AlignInk(layout);
         return layout;
     }
@@ -104,16 +105,21 @@ private:
         }
     }
 
-    void AlignInk(TextLayout& layout) const {
+    Rect InkOf(const TextLayout& layout) const {
         std::optional<Rect> ink;
         for (const auto& [index, position, em] : layout.glyphs) {
             const Rect own = text.Glyphs()[index].font->InkOf(text.Glyphs()[index].index);
             const Rect placed{position + own.min * em, position + own.max * em};
             ink = placed.Union(ink.value_or(placed));
         }
-        if (!ink) return;
+        return ink.value_or(Rect{});
+    }
+
+    void AlignInk(TextLayout& layout) const {
+        if (layout.glyphs.empty()) return;
         const Vec2 share = FractionOf(format.alignment);
-        const Vec2 shift = box.PointAt(share) - ink->PointAt(share);
+        const Vec2 shift = box.PointAt(share) - layout.ink.PointAt(share);
+        layout.ink = {layout.ink.min + shift, layout.ink.max + shift};
         for (auto& glyph : layout.glyphs) glyph.position += shift;
         for (Rect& character : layout.characters) character = {character.min + shift, character.max + shift};
     }

@@ -42,6 +42,8 @@ struct TextLayout {
     int lineCount = 0;
     /// Of the lines' boxes together.
     Vec2 size;
+    /// Around all that is drawn.
+    Rect ink;
     /// Too wide, too high, or broken in the middle of a word.
     bool overflows = false;
 
