@@ -15,7 +15,8 @@ void AutoWrapLayout::ForceUpdateLayout() {
 
 bool AutoWrapLayout::CheckListChilds() {
     std::vector<WrapElement> present;
-    for (Node* child : node().Children()) present.push_back({child, {PreferredSize(*child, 0), PreferredSize(*child, 1)}});
+    for (Node* child : node().Children())
+        present.push_back({child, {PreferredSize(*child, 0), PreferredSize(*child, 1)}});
     std::swap(present, wrapElements);
     return present != wrapElements;
 }

@@ -159,8 +159,9 @@ void AddNextButton(CanvasGameText& host, Node& layer) {
 }
 
 void AddVideoButton(CanvasGameText& host, Node& layer) {
-    const auto button =
-        HiddenButton(layer, "ButtonReward", Tone::Accent).At(270, buttonY).OnClick(host, &CanvasGameText::OnClickButtonReward);
+    const auto button = HiddenButton(layer, "ButtonReward", Tone::Accent)
+                            .At(270, buttonY)
+                            .OnClick(host, &CanvasGameText::OnClickButtonReward);
     button.Add<UIAlphaNew>().SetAlpha(0, false, false);
     button.Add<UIScale>();
     Box(button, "GameObject1").Fill().Inactive();
@@ -183,8 +184,9 @@ void AddButtons(CanvasGameText& host, Node& screen) {
     host.buttonCollect = collect;
     host.textCollect = AddFadingCaption(collect, "Collect");
 
-    const auto claim =
-        HiddenButton(layer, "ButtonClaim", Tone::Primary).ClickSound().OnClick(host, &CanvasGameText::OnClickButtonClaim);
+    const auto claim = HiddenButton(layer, "ButtonClaim", Tone::Primary)
+                           .ClickSound()
+                           .OnClick(host, &CanvasGameText::OnClickButtonClaim);
     claim.Add<UIScale>();
     host.buttonClaim = claim;
     host.textClaim = AddFadingCaption(claim, "Claim");

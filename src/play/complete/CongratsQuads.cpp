@@ -53,7 +53,8 @@ void CongratsQuads::SetWord(std::u16string_view word) {
     transImageShadow->sizeDelta.x = width;
     node().SetScale(width > maxWidth ? maxWidth / width : 1);
     for (int i = 0; i < length; ++i) {
-        preShadow.Instantiate(node()).anchoredPosition = CalculateLocalPosition(length, i, quadWidth) + Vec2{0, shadowY};
+        preShadow.Instantiate(node()).anchoredPosition =
+            CalculateLocalPosition(length, i, quadWidth) + Vec2{0, shadowY};
     }
     for (int i = 0; i < length; ++i) {
         Run(PlayMove(CreateQuad(word[i]), CalculateLocalPosition(length, i, quadWidth),

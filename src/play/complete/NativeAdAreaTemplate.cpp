@@ -20,7 +20,8 @@ void BuildNativeAdArea(Node& root) {
 
     area.rectIcon = Box(card, "Icon").Size(72).At(-8, 84);
     area.textAdName = Label(card, "TextAdName", style::body).Size(380, 48).At(234, 98).Align(Anchor::MiddleLeft);
-    area.textSponsored = Label(card, "TextSponsored", style::small).Size(380, 32).At(234, 60).Align(Anchor::MiddleLeft).Key("Ad");
+    area.textSponsored =
+        Label(card, "TextSponsored", style::small).Size(380, 32).At(234, 60).Align(Anchor::MiddleLeft).Key("Ad");
     area.textBody = Label(card, "TextBody", style::small).Size(510, 68).At(212, 8).Align(Anchor::MiddleLeft).Wrap();
     area.rectCallToAction = WideButton(card, "CallToAction", Tone::Primary).Size(510, 84).At(212, -72).Caption("");
     area.textCallToAction = area.rectCallToAction->GetInChildren<Text>();

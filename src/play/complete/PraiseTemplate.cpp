@@ -52,7 +52,8 @@ void BuildCongratsTile(Node& root) {
     const Curve bounce{{{0, 0}, {0.3f, 38}, {0.6f, 0}, {0.8f, 10}, {1, 0}}};
     auto& animator = root.Add<Animator>();
     animator.clips["Flight"] = {};
-    animator.clips["Jump"] = {0.45f, [&node = face.node(), bounce](float t) { node.anchoredPosition.y = bounce.At(t); }};
+    animator.clips["Jump"] = {0.45f,
+                              [&node = face.node(), bounce](float t) { node.anchoredPosition.y = bounce.At(t); }};
     animator.defaultClip = "Flight";
     animator.transitions = {{"Flight", "Jump", "Jump"}};
 }

@@ -239,8 +239,8 @@ void CanvasGameText::OnBannerInvisibility(float f) {
 void CanvasGameText::MoveGameObjects(float f) {
     // By the sign bit, so that a banner without height is undone too.
     const float sign = std::copysign(1.0f, f);
-    for (const auto& low : {buttonNext, buttonCollect, buttonReward, buttonClaim, imageProgress2, textProgress,
-                            dailyChallengeReward}) {
+    for (const auto& low :
+         {buttonNext, buttonCollect, buttonReward, buttonClaim, imageProgress2, textProgress, dailyChallengeReward}) {
         MoveUp(*low, f);
     }
     for (const auto& burst : {particle1, particle2}) MoveUp(burst->node(), f);

@@ -330,7 +330,8 @@ bool CanvasGameText::GetButtonNextEnable() const {
 }
 
 void CanvasGameText::PressButtonNext() {
-    for (const auto step : {headingStep, showProgressStep, nextStep, progressStep, giftStep, giftNowStep, collectStep}) {
+    for (const auto step :
+         {headingStep, showProgressStep, nextStep, progressStep, giftStep, giftNowStep, collectStep}) {
         CancelInvoke(step);
     }
     awaitsChoice = false;

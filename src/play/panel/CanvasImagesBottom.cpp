@@ -23,8 +23,9 @@ void CanvasImagesBottom::Disappear() {
 }
 
 void CanvasImagesBottom::GenerateBottomContent() {
-    bottomContent = Prefab::Load(fmt::format("{}/{}", FileManager::Resource::canvasContentPrefabs, preBottomContentName))
-                        .Instantiate<CanvasBottomContent>(node());
+    bottomContent =
+        Prefab::Load(fmt::format("{}/{}", FileManager::Resource::canvasContentPrefabs, preBottomContentName))
+            .Instantiate<CanvasBottomContent>(node());
     bottomContent->Init(ControlAds::Instance->IsBannerVisibility() ? ControlAds::BannerHeight() : 0);
 }
 

@@ -10,9 +10,9 @@ namespace Quillmoor {
 void CanvasPicturePreview::ShowPreview(const SpritePtr& sprite, Vec2 position, float scale) {
     ControlCanvas::Instance->ShowCanvas(*gameCanvas);
     if (!picturePreviewContent) {
-        picturePreviewContent =
-            Prefab::Load(fmt::format("{}/{}", FileManager::Resource::canvasContentPrefabs, prePicturePreviewContentName))
-                .Instantiate<PicturePreviewContent>(*gameCanvas->rectContent);
+        picturePreviewContent = Prefab::Load(fmt::format("{}/{}", FileManager::Resource::canvasContentPrefabs,
+                                                         prePicturePreviewContentName))
+                                    .Instantiate<PicturePreviewContent>(*gameCanvas->rectContent);
     }
     // Also for a content that is still fading out, which could otherwise never be closed again.
     picturePreviewContent->Init(sprite, position, scale);

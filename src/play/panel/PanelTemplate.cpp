@@ -24,7 +24,8 @@ float Wobble(float t, float swings) {
 }
 
 void AddTitle(CanvasGameText& host, Node& root) {
-    const auto plate = Pill(root, "ImageLevel", style::glass).Size(350, 88).From(Anchor::UpperCenter, 0, -style::topRow);
+    const auto plate =
+        Pill(root, "ImageLevel", style::glass).Size(350, 88).From(Anchor::UpperCenter, 0, -style::topRow);
     plate.Add<UIAlphaNew>();
     host.imageLevel = plate;
     host.textLevel = Label(Box(plate, "Line").At(0, -7), "TextLevel", style::caption).FontSize(50).Size(306, 76);
@@ -74,7 +75,8 @@ void BuildCanvasGameTips(Node& root) {
 
 void BuildBottomContent(Node& root) {
     auto& content = Shape(root).Fill().Add<CanvasBottomContent>();
-    content.rectImageBottom = Solid(root, "ImageBottom", style::shade.WithAlpha(0.2f)).Dock(Anchor::LowerCenter).FillWidth(185);
+    content.rectImageBottom =
+        Solid(root, "ImageBottom", style::shade.WithAlpha(0.2f)).Dock(Anchor::LowerCenter).FillWidth(185);
     content.preCongratsQuads = CongratsQuads::prefab;
     content.preNativeAdArea = NativeAdArea::prefab;
 }

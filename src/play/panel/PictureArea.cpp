@@ -90,7 +90,8 @@ void PictureArea::UpdateCompleteProgress(bool playAnim) {
 void PictureArea::SetFirstShowButton(int no) {
     if (firstShowButton) return;
     firstShowButton = pictureWordButtons.at(no);
-    firstShowButton->OnClick.Subscribe(*this, [](const auto& word) { CanvasGameText::Instance->WordButtonClick(word); });
+    firstShowButton->OnClick.Subscribe(*this,
+                                       [](const auto& word) { CanvasGameText::Instance->WordButtonClick(word); });
 }
 
 Vec2 PictureArea::GetShowWordButtonPosition(Vec2 offset) const {

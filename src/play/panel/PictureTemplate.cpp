@@ -48,7 +48,8 @@ void BuildWordButton(Node& root) {
 void AddFoundCount(PictureArea& area, Node& root) {
     constexpr float barWidth = 640;
     const auto track = Pill(root, "Track", style::glass).Size(barWidth, 34).From(Anchor::LowerCenter, -50, 28);
-    area.imageProgress = Art(track, "ImageProgress", "progress_fill").Size(barWidth - 8, 26).Dock(Anchor::MiddleLeft, 4);
+    area.imageProgress =
+        Art(track, "ImageProgress", "progress_fill").Size(barWidth - 8, 26).Dock(Anchor::MiddleLeft, 4);
     area.textComplete =
         Label(track, "TextComplete", style::note).FontSize(38).Size(140, 50).From(Anchor::MiddleRight, 72, 0);
 }

@@ -8,8 +8,8 @@ namespace Quillmoor {
 
 void PictureTextLetter::Init(std::u16string_view cluster, std::size_t index) {
     if (IsThai()) text->format.fontSize -= 5;
-    text->text = Unseen(ToUtf8(cluster.substr(0, index))) + ToUtf8(cluster[index]) +
-                 Unseen(ToUtf8(cluster.substr(index + 1)));
+    text->text =
+        Unseen(ToUtf8(cluster.substr(0, index))) + ToUtf8(cluster[index]) + Unseen(ToUtf8(cluster.substr(index + 1)));
     text->color = Color::Clear();
     node().sizeDelta.x = text->PreferredWidth();
     node().SetScale(collapsedScale);

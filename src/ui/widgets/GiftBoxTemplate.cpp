@@ -25,12 +25,15 @@ void BuildGiftBox(Node& root) {
     gift.image2 = Picture(box, "Image2").Size(side);
     // The lid is hinged at its left end.
     constexpr Vec2 hinge{0.12f, 0.52f};
-    gift.imageTop =
-        Picture(box, "ImageTop").Size(side).Pivot(hinge.x, hinge.y).At((hinge.x - 0.5f) * side, (hinge.y - 0.5f) * side);
+    gift.imageTop = Picture(box, "ImageTop")
+                        .Size(side)
+                        .Pivot(hinge.x, hinge.y)
+                        .At((hinge.x - 0.5f) * side, (hinge.y - 0.5f) * side);
     gift.SetType(0);
 
     gift.particle = Box(root, "Sparkles").Size(side * 0.9f).Add<ParticleSystem>();
-    gift.particle->settings = {.sprite = ArtSprite("sparkle"), .loop = true, .rate = 4, .speed = {0, 20}, .size = {50, 90}};
+    gift.particle->settings = {
+        .sprite = ArtSprite("sparkle"), .loop = true, .rate = 4, .speed = {0, 20}, .size = {50, 90}};
     gift.particle->settings.sizeOverLife = {{{0, 0}, {0.5f, 1}, {1, 0}}};
 }
 
