@@ -51,7 +51,7 @@ TEST_F(Board, AWordIsTakenInEitherDirectionOfItsRunAndTheRestSettles) {
     for (const char* run : {"V", "ESAV", "NCH", "CORAL"}) Take(run);
     EXPECT_THAT(Tiles(), ElementsAre(" V      ", " A      ", " S ACRO ", " EANCHOR"));
     Take("ANCHOR");
-    EXPECT_THAT(Tiles(), ElementsAre("   V    ", "   A    ", "   S    ", "   EACRO"));
+    EXPECT_THAT(Tiles(), ElementsAre("  V     ", "  A     ", "  S     ", "  EACRO "));
     ExpectTilesInPlace();
     Take("ORCA");
     EXPECT_THAT(valid, ElementsAre("CORAL", "ANCHOR", "ORCA"));

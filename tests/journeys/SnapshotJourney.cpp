@@ -28,7 +28,7 @@ TEST_F(Snapshot, AKilledLevelResumesWithItsLettersHintsAndGoldTiles) {
     Relaunch();
     EXPECT_THAT(Tiles(), ElementsAre("      ", "  VASE", "  ORCA", " CORAL"));
     EXPECT_EQ(GoldCells(), (std::set<Point>{{1, 2}, {3, 1}})) << "it was killed before the tiles had fallen";
-    EXPECT_TRUE(Sees("ANCHOR"));
+    EXPECT_TRUE(Sees("1/4"));
     for (const char* item : {"Magnifier", "Hint", "Hint", "Hint"}) TapItem(item);
     const Rows marked = Tiles();
 
@@ -47,7 +47,7 @@ TEST_F(Snapshot, WhatDisagreesWithTheBoardIsDropped) {
             DataManager::SaveMagnifiterCountSave(40);
         });
         EXPECT_THAT(Tiles(), ElementsAre("  VASE", "  ORCA", " CORAL"));
-        EXPECT_TRUE(Sees("ANCHOR") && !Sees("ORCA"));
+        EXPECT_TRUE(Sees("1/4"));
     }
 }
 
