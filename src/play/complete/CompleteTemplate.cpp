@@ -10,6 +10,7 @@
 #include "play/complete/WordCardArea.h"
 #include "play/items/ButtonGameItem.h"
 #include "play/panel/CanvasGameText.h"
+#include "play/panel/Script.h"
 #include "services/look/Kit.h"
 #include "ui/follow/FollowAlpha.h"
 #include "ui/follow/FollowScale.h"
@@ -20,7 +21,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float progressY = -212;
+constexpr float progressY = -226;
 constexpr float buttonY = -456;
 constexpr Vec2 buttonSize{500, 170};
 
@@ -50,7 +51,8 @@ void BuildWordCard(Node& root) {
     const auto face = Themed(root, "ImageCard", "card").Fill().OutsideLayout();
     face->sliceScale = 0.75f;
     Tappable(root).OnClick(card, &WordCard::OnClick)->targetImage = face;
-    card.text = Label(root, "Text", style::body).FontSize(42).NoShrink();
+    // The Thai font is small for its size.
+    card.text = Label(root, "Text", style::body).FontSize(IsThai() ? 52 : 42).NoShrink();
 }
 
 void BuildWordCardArea(Node& root) {
@@ -70,7 +72,7 @@ void BuildRewardWin(Node& root) {
     auto& turning = rays.Add<ClipPlayer>();
     turning.defaultClip = "Turn";
     turning.clips["Turn"] = {14, [&node = rays.node()](float t) { node.rotation = -360 * t; }, true};
-    Art(root, "ImageCoins", "coin_pack2").Size(220).At(0, 20);
+    Art(root, "ImageCoins", "coin_pack2").Size(200).At(0, 12);
     const int gold = ControlConfig::Instance->gameConfig.ads.rewardVideoBonus;
     Label(root, "TextGold", style::banner).FontSize(68).Size(300, 96).At(0, -88).Literal("+" + std::to_string(gold));
 }
@@ -100,7 +102,7 @@ void AddChapterProgress(CanvasGameText& host, Node& screen) {
 }
 
 void AddDailyReward(CanvasGameText& host, Node& screen) {
-    const auto card = Panel(screen, "DailyChallengeReward").Size(640, 220).At(0, progressY - 14).Scale(0);
+    const auto card = Panel(screen, "DailyChallengeReward").Size(640, 220).At(0, progressY).Scale(0);
     card.Add<UIAlphaNew>().SetAlpha(0, false, false);
     card.Add<UIScaleNew>();
     auto& reward = card.Add<DailyChallengeReward>();

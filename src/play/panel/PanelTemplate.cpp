@@ -28,7 +28,7 @@ void AddTitle(CanvasGameText& host, Node& root) {
         Pill(root, "ImageLevel", style::glass).Size(350, 88).From(Anchor::UpperCenter, 0, -style::topRow);
     plate.Add<UIAlphaNew>();
     host.imageLevel = plate;
-    host.textLevel = Label(Box(plate, "Line").At(0, -7), "TextLevel", style::caption).FontSize(50).Size(306, 76);
+    host.textLevel = Label(Box(plate, "Line").At(0, -6), "TextLevel", style::caption).FontSize(50).Size(306, 76);
 }
 
 void AddBubble(CanvasGameText& host, Node& root) {

@@ -3,6 +3,7 @@
 #include "play/panel/PicturePreviewContent.h"
 #include "play/panel/PictureTextLetter.h"
 #include "play/panel/PictureWordButton.h"
+#include "play/panel/Script.h"
 #include "services/look/Kit.h"
 #include "ui/GameCanvas.h"
 #include "ui/widgets/GroupItem.h"
@@ -14,11 +15,12 @@ using namespace kit;
 
 constexpr Vec2 pictureSize{904, 904.0f * PictureData::imageHeight / PictureData::imageWidth};
 constexpr Vec2 frameSize = pictureSize + Vec2{36, 46};
-constexpr float labelHeight = 54;
+constexpr float labelHeight = 50;
 
 void BuildLetter(Node& root) {
     auto& letter = Shape(root).From(Anchor::MiddleLeft, 0, 0).Size(labelHeight).Add<PictureTextLetter>();
-    letter.text = Label(root, "Text", style::caption).FontSize(34).NoShrink().Fill(-8);
+    // The Thai font is small for its size.
+    letter.text = Label(root, "Text", style::caption).FontSize(IsThai() ? 37 : 32).NoShrink().Fill(-8);
 }
 
 void AddStamp(PictureWordButton& word, Node& root) {
@@ -38,7 +40,7 @@ void BuildWordButton(Node& root) {
     word.buttonSprites = {ThemeSprite("word_label"), ThemeSprite("button_secondary")};
     AddStamp(word, root);
 
-    const auto label = Themed(root, "Word", "word_label").Size(36, labelHeight);
+    const auto label = Themed(root, "Word", "word_label").Size(32, labelHeight);
     label->sliceScale = labelHeight / 80;
     word.wordGroup = label.Add<CanvasGroup>();
     word.buttonWord = Tappable(label).OnClick(word, &PictureWordButton::OnButtonClick);

@@ -27,7 +27,7 @@ bool LeansOnPrevious(char16_t letter) {
 
 void PictureWordButton::Init(const std::string& word, bool buttonEnable, const PictureData::WordData& wordData,
                              float scale) {
-    Word = word;
+    node().name = Word = word;
     WordType = wordData.type;
     areaScale = scale;
     canvasGroup->blocksRaycasts = buttonEnable;
