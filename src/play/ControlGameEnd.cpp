@@ -114,7 +114,6 @@ void ControlGame::GameStop() {
     }
     ClearShadows();
     ForgetTarget();
-    canvasGameText->HideSelectTextNow();
     canvasGameText->ClearCompleteText();
     control->SetGameStop();
 }

@@ -22,8 +22,8 @@ using namespace kit;
 
 constexpr float tileSize = ImageQuad::designSize;
 constexpr style::TextStyle letter{.size = 95, .color = style::white};
-/// Under a white letter that has no tile behind it.
-constexpr Text::Effect flyingShadow{style::night.WithAlpha(0.7f), 0.06f};
+/// Around a white letter that has no tile behind it.
+constexpr Text::Effect flyingShadow{style::ink, 0.08f};
 
 TextPiece Letter(Node& parent) {
     // The pivot lifts it to the middle of the face, which is above the lip, at any scale.
@@ -33,14 +33,14 @@ TextPiece Letter(Node& parent) {
 void BuildQuadText(Node& root) {
     auto& quadText = root.Add<QuadText>();
     quadText.text = Label(root, "TextLetter", letter).NoShrink().Size(tileSize);
-    quadText.text->shadow = flyingShadow;
+    quadText.text->outline = flyingShadow;
     quadText.colorComplete = style::orange;
 }
 
 void BuildTextBonus(Node& root) {
     auto& copy = root.Add<TextBonus>();
     copy.text = Letter(root).Tint(style::gold);
-    copy.text->outline = {style::ink, 0.07f};
+    copy.text->outline = flyingShadow;
 }
 
 void BuildQuad(Node& root) {

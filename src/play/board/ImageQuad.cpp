@@ -36,7 +36,7 @@ void ImageQuad::Init() {
     isCanOp = true;
     isGuide = enableUpdate = false;
     image->color = text->color = Color::White();
-    text->shadow = {};
+    text->outline = {};
     group->alpha = 0;
     node().pivot = pivotSave;
     node().rotation = eulerAnglesSave;

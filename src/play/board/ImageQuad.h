@@ -41,7 +41,7 @@ public:
     Ref<Node> imageGold;
     Ref<CanvasGroup> group;
     Ref<LetterAnimation> letterAnimation;
-    /// Lifts the letter off the landscape while it flies without its tile.
+    /// A dark rim, which lifts the letter off the landscape while it flies without its tile.
     Text::Effect textShadow;
 
     /// How long the letter with that index flies to the word panel.

@@ -128,7 +128,8 @@ void ImageQuad::HideImageAndMove(Vec2 position, float moveSize, bool isHide) {
     KillTweens(*text);
     FadeTo(*image, 0, tileFadeTime);
     ScaleTo(image->node(), 0, tileFadeTime);
-    text->shadow = textShadow;
+    text->outline = textShadow;
+    text->stateTint = sprites[selectedFace].ink;
     if (isHide) {
         text->color = {0, 0, 0, 0};
         CreateQuadText(moveSize);

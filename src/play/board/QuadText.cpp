@@ -13,7 +13,7 @@ void QuadText::Init(int fontSize, float quadFontSizeWithScale, const std::string
 
 void QuadText::Change(float time, bool isLower) {
     ColorTo(*text, colorComplete, time / 2).OnComplete(*this, [this, isLower] {
-        text->shadow = {};
+        text->outline = {};
         if (isLower) text->text = ToLower(text->text);
     });
     ScaleTo(node(), 1, time).OnComplete(*this, [this] { DestroySelf(); });

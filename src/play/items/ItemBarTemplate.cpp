@@ -75,7 +75,7 @@ void BuildButtonContent(Node& root) {
 }
 
 void BuildSkipLevelButton(Node& root) {
-    MakeWideButton(root, Tone::Accent).Size(190, 96).From(Anchor::UpperRight, -115, -890).Caption("Skip").ClickSound();
+    MakeWideButton(root, Tone::Accent).Size(180, 92).From(Anchor::UpperRight, -110, -812).Caption("Skip").ClickSound();
     auto& group = root.Add<GroupItem>();
     group.blocksRaycasts = group.interactable = group.isPop = group.isDefaultHide = true;
 }
