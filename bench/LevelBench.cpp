@@ -32,11 +32,13 @@ void PlayLevel(benchmark::State& state) {
         ControlMain::Instance->StartNormal();
         driver.WaitUntil(isPlayable);
 
-        std::size_t drawCalls = 0;
-        ControlGame::Instance->OnWordVaild.Subscribe(*ControlGame::Instance, [&](const std::string&) {
-            drawCalls = std::max(drawCalls, Engine::Current().Paint(1920).batches.size());
-        });
-        driver.Execute("frames");
+        if (state.range(0) != 0) {
+            ControlGame::Instance->OnWordVaild.Subscribe(*ControlGame::Instance, [&state](const std::string&) {
+                double& most = state.counters["drawCalls"].value;
+                most = std::max<double>(most, Engine::Current().Paint(1920).batches.size());
+            });
+            driver.Execute("frames");
+        }
         SystemClock stopwatch;
         const double began = stopwatch.Seconds();
         const double gameBegan = GameTime::Now();
@@ -44,14 +46,21 @@ void PlayLevel(benchmark::State& state) {
         const double seconds = stopwatch.Seconds() - began;
 
         const playtest::Json frames = driver.Execute("frames");
-        for (const char* figure : {"p50Ms", "p99Ms", "maxMs"}) state.counters[figure] = frames[figure].get<double>();
-        state.counters["drawCalls"] = static_cast<double>(drawCalls);
+        if (state.range(0) != 0) {
+            for (const char* figure : {"p50Ms", "p99Ms", "maxMs"})
+                state.counters[figure] = frames[figure].get<double>();
+        }
         state.counters["timesRealTime"] = (GameTime::Now() - gameBegan) / seconds;
         state.SetIterationTime(seconds);
     }
     Disk::Remove(options.device.dataFolder);
 }
-BENCHMARK(PlayLevel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(PlayLevel)
+    ->ArgName("batched")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace Quillmoor
