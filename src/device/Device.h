@@ -14,6 +14,7 @@ class HttpClient;
 class JavaBridge;
 class NotificationScheduler;
 class Preferences;
+class PurchaseService;
 class RemoteFlags;
 
 /// Everything through which the game reaches the device that it runs on.
@@ -35,6 +36,7 @@ struct Device {
     HttpClient& http;
     ConsentService& consent;
     RemoteFlags& remoteFlags;
+    PurchaseService& store;
     /// Hands a web or mail address to whatever the device opens it with. Main thread only.
     std::function<void(const std::string& url)> openUrl;
     /// What a support request says about the device.

@@ -109,7 +109,8 @@ protected:
                   .attribution = desktop.device().attribution,
                   .http = desktop.device().http,
                   .consent = desktop.device().consent,
-                  .remoteFlags = desktop.device().remoteFlags};
+                  .remoteFlags = desktop.device().remoteFlags,
+.store = desktop.device().store};
     DeviceScope scope{device};
     Engine engine;
 };

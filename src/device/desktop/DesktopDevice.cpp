@@ -39,6 +39,7 @@ DesktopDevice::DesktopDevice(DesktopOptions options)
              .http = http,
              .consent = consent,
              .remoteFlags = remoteFlags,
+.store = store,
              .openUrl = settings.openUrl} {
     if (utsname system{}; uname(&system) == 0) {
         record.operatingSystem = std::string(system.sysname) + " " + system.release;
@@ -51,6 +52,7 @@ DesktopDevice::DesktopDevice(DesktopOptions options)
 void DesktopDevice::Poll() {
     java.Poll();
     adverts.Poll();
+    store.Poll();
 }
 
 DesktopDevice::~DesktopDevice() {

@@ -6,6 +6,7 @@
 #include "device/desktop/DesktopOptions.h"
 #include "device/desktop/JournalServices.h"
 #include "device/desktop/SqlitePreferences.h"
+#include "device/desktop/store/DesktopStore.h"
 #include "device/desktop/adverts/DesktopAdverts.h"
 
 namespace Quillmoor {
@@ -21,7 +22,7 @@ public:
     /// Where further stand-ins register their classes.
     DesktopBridge& bridge() { return java; }
 
-    /// Between two frames, also while the game is paused: delivers the toasts and moves the adverts on.
+    /// Between two frames, also while the game is paused: delivers the toasts, and moves the adverts and the store on.
     void Poll();
     /// Waits until the bridge's threads are idle.
     void Drain() { java.Drain(); }
@@ -38,6 +39,7 @@ private:
     JournalConsent consent;
     JournalRemoteFlags remoteFlags;
     DesktopAdverts adverts{java, settings};
+    DesktopStore store;
     Device record;
     DeviceScope scope{record};
 };

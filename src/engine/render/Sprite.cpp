@@ -1,6 +1,9 @@
 #include "engine/render/Sprite.h"
 
 #include <atomic>
+#include <utility>
+
+#include "engine/jobs/Jobs.h"
 
 namespace Quillmoor {
 namespace {
@@ -29,7 +32,21 @@ SpritePtr Sprite::Solid() {
     return solid;
 }
 
+void Sprite::DecodeAhead(SpritePtr sprite, const Tracked& owner, std::function<void()> ready) {
+    if (sprite->levels != Levels{} || sprite->prepared != Levels{}) return ready();
+    const auto decodeAll = [decode = sprite->decode] {
+        Levels all{Finished(decode())};
+        for (int level = 1; level < levelCount; ++level) all[level] = Finished(all[level - 1]->bitmap.Halved());
+        return all;
+    };
+    Jobs::Run(owner, {}, decodeAll, [sprite, ready = std::move(ready)](Levels all) {
+        if (sprite->levels == Levels{}) sprite->prepared = std::move(all);
+        ready();
+    });
+}
+
 Texture& Sprite::Level(int level) const {
+    if (prepared[level]) levels[level] = std::exchange(prepared, {})[level];
     if (levels[level]) return *levels[level];
 
     // Only the levels that are drawn are kept: a background at full size would take 8 MB.

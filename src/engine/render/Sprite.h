@@ -11,6 +11,7 @@
 namespace Quillmoor {
 
 class Sprite;
+class Tracked;
 using SpritePtr = std::shared_ptr<const Sprite>;
 
 /// A named picture, one pixel to a canvas unit. Its pixels are decoded when it is first drawn.
@@ -30,6 +31,8 @@ public:
     static SpritePtr FromBitmap(std::string name, Bitmap bitmap);
     /// Plain white, for tinted rectangles.
     static SpritePtr Solid();
+    /// Decodes on a worker, so that the first drawing does not have to. `ready` follows, if `owner` still lives.
+    static void DecodeAhead(SpritePtr sprite, const Tracked& owner, std::function<void()> ready = [] {});
 
     Vec2 Size() const { return size; }
     Vec2 BodySize() const { return size - pad.Total(); }
@@ -39,10 +42,14 @@ public:
     Texture& Level(int level) const;
 
 private:
+    using Levels = std::array<std::shared_ptr<Texture>, levelCount>;
+
     std::uint64_t id;
     Vec2 size;
     std::function<Bitmap()> decode;
-    mutable std::array<std::shared_ptr<Texture>, levelCount> levels;
+    mutable Levels levels;
+    /// Decoded ahead. The first drawing takes the level that it needs, and drops the others.
+    mutable Levels prepared;
 };
 
 }  // namespace Quillmoor

@@ -16,8 +16,11 @@ ContentBannerMask& ContentBannerMask::SetMaskEnable(bool enable) {
 }
 
 ContentBannerMask& ContentBannerMask::SetBottomOffset(float offset) {
-    node().sizeDelta = {0, -offset};
-    node().anchoredPosition = {0, offset / 2};
+    for (Node* raised : {&node(), viewport.get()}) {
+        if (!raised) continue;
+        raised->sizeDelta = {0, -offset};
+        raised->anchoredPosition = {0, offset / 2};
+    }
     scrollMask->node().sizeDelta = {0, offset - topMargin};
     scrollMask->node().anchoredPosition = {0, -(offset + topMargin) / 2};
     return *this;

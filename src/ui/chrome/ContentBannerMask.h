@@ -13,6 +13,8 @@ public:
 
     /// The list goes in here.
     Ref<Mask> scrollMask;
+    /// A child of `scrollMask` that is to end above the banner, if any.
+    Ref<Node> viewport;
     Ref<Node> maskTop;
     /// The landscape inside `maskTop`.
     Ref<Image> imageBackground;

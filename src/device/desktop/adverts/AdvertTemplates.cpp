@@ -2,45 +2,14 @@
 
 #include <fmt/core.h>
 
-#include "engine/assets/Resources.h"
+#include "device/desktop/DemoLook.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace Quillmoor::AdvertTemplates {
 namespace {
 
-constexpr Color slate = Color::Hex(0x232b38);
-constexpr Color lightSlate = Color::Hex(0x39455a);
-constexpr Color paleInk = Color::Hex(0xaab6c9);
-constexpr Color yellow = Color::Hex(0xffc933);
-
-Node& Child(Node& parent, std::string_view name, Vec2 position, Vec2 size) {
-    Node& child = parent.AddChild(name);
-    child.anchoredPosition = position;
-    child.sizeDelta = size;
-    return child;
-}
-
-Image& Plate(Node& node, Color color, float cornerRadius = 0) {
-    auto& image = node.Add<Image>();
-    image.sprite = Sprite::Solid();
-    image.color = color;
-    image.cornerRadius = cornerRadius;
-    return image;
-}
-
-void Glyph(Node& parent, std::string_view icon, float size, Color color) {
-    auto& image = Child(parent, "Icon", {}, {size, size}).Add<Image>();
-    image.sprite = Resources::LoadSprite(fmt::format("Icons/{}", icon));
-    image.color = color;
-}
-
-void Line(Node& node, std::string_view words, int fontSize, Color color) {
-    auto& text = node.Add<Text>();
-    text.text = words;
-    text.format.fontSize = fontSize;
-    text.color = color;
-}
+using namespace demo;
 
 /// As wide as the screen, and no touch gets through it.
 Node& Sheet(Node& layer, std::string_view name, float anchorTop, float height) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Prefab.h"
+#include "save/DailyChallengeInfo.h"
+#include "ui/GameCanvas.h"
+
+namespace Quillmoor {
+
+class CanvasCalendarContent;
+
+/// Why the calendar opens.
+enum class CanlendarRequestSource { Main, ChallengeComplete, ChallengeStop };
+
+/// The daily challenge's overlay: the month of `ControlMain`'s challenge, with its stars and rewards.
+class CanvasCalendar : public Component {
+public:
+    static inline Ref<CanvasCalendar> Instance;
+    static const Prefab prefab;
+    static constexpr std::string_view preCalendarContentName = "Pre_CalendarContent";
+
+    Ref<GameCanvas> gameCanvas;
+
+    static void CheckMonthCollectInfo(const DailyChallengeInfo& dailyChallengeInfo);
+
+    /// For `ChallengeComplete` there is no way back until `PlayAnimationCollect` has run its course.
+    void ShowCanvasCalendar(CanlendarRequestSource source);
+    /// Counts the star that has just arrived.
+    void PlayAnimationCollect();
+    /// Where that star flies to, in the world.
+    Vec2 GetProgressTextPosition() const;
+
+    void Show();
+    void HideComplete();
+    void Escape();
+
+protected:
+    void Awake() override { Instance = this; }
+    void Start() override { PreLoad(); }
+
+private:
+    void PreLoad();
+    void GenerateCalendarContent();
+
+    Prefab preCalendarContent;
+    Ref<CanvasCalendarContent> calendarContent;
+    CanlendarRequestSource requestSource = CanlendarRequestSource::Main;
+};
+
+}  // namespace Quillmoor
