@@ -4,6 +4,7 @@
 #include "config/ControlConfig.h"
 #include "config/ControlData.h"
 #include "content/ControlPicture.h"
+#include "menus/calendar/CanvasCalendar.h"
 #include "menus/home/ButtonAppAd.h"
 #include "menus/home/CanvasMain.h"
 #include "play/ControlGame.h"
@@ -15,6 +16,7 @@
 #include "play/panel/CanvasGameTips.h"
 #include "play/panel/CanvasImagesBottom.h"
 #include "play/panel/CanvasPicturePreview.h"
+#include "menus/shop/CanvasShop.h"
 #include "promo/PushManager.h"
 #include "services/ControlLocalization.h"
 #include "services/ControlNotification.h"
@@ -33,6 +35,8 @@
 #include "ui/chrome/CanvasButtonShop.h"
 #include "ui/effects/EffectLayers.h"
 #include "ui/popup/CanvasPopBox.h"
+#include "menus/levels/CanvasLevel.h"
+#include "menus/themes/CanvasTheme.h"
 #include "ui/widgets/LoadingImage.h"
 
 namespace Quillmoor {
@@ -73,6 +77,10 @@ void BuildMainScene(Node& scene, const GameOptions& options) {
     CanvasBonusWord::prefab.Instantiate(scene);
     ControlParticle::prefab.Instantiate(scene);
     CanvasMain::prefab.Instantiate<CanvasMain>(scene).buttonAppAd->infos = options.promotedApps;
+    CanvasLevel::prefab.Instantiate(scene);
+    CanvasTheme::prefab.Instantiate(scene);
+    CanvasCalendar::prefab.Instantiate(scene);
+    CanvasShop::prefab.Instantiate(scene);
     CanvasButtonBack::prefab.Instantiate(scene);
     CanvasButtonShop::prefab.Instantiate(scene);
     CanvasPopBox::prefab.Instantiate(scene);

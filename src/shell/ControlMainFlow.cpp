@@ -218,12 +218,6 @@ void ControlMain::HideMain() {
     CanvasMain::Instance->HideCanvasImmediate();
 }
 
-void ControlMain::ShowCanvasLevel() {}
-
-void ControlMain::ShowCanvasShop() {}
-
-void ControlMain::ShowCanvasTheme() {}
-
 void ControlMain::EscapeHandler() {
     if (canvasState == ControlCanvasState::Main) {
         Log::Info("Application Quit.");

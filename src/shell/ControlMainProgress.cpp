@@ -1,4 +1,5 @@
 #include "base/Sources.h"
+#include "menus/calendar/CanvasCalendar.h"
 #include "save/DataManager.h"
 #include "services/LocalizationManager.h"
 #include "shell/ControlMain.h"
@@ -56,7 +57,7 @@ void ControlMain::RefreshDailyChallenge() {
         challengeInfo = DailyChallengeStrategy::ChallengeOf(today, Language());
         DataManager::SaveDailyChallengeInfo(challengeInfo);
     }
-    DailyChallengeStrategy::CheckMonthCollectInfo(challengeInfo);
+    CanvasCalendar::CheckMonthCollectInfo(challengeInfo);
 }
 
 void ControlMain::StartDailyChallenge(int day) {

@@ -35,8 +35,8 @@ TEST_F(AttributionStatusTest, ClassifiesByNetworkCampaignAndFlags) {
         Launch();
         LateAttribution service;
         Device& d = phone->device.device();
-        Device device{d.dataFolder, d.systemLanguage, "",     d.preferences, d.java,       d.notifications,
-                      d.analytics,  service,          d.http, d.consent,     d.remoteFlags};
+        Device device{d.dataFolder, d.systemLanguage, "",     d.preferences, d.java,        d.notifications,
+                      d.analytics,  service,          d.http, d.consent,     d.remoteFlags, d.store};
         const DeviceScope scope(device);
 
         AttributionStatus status;

@@ -110,7 +110,7 @@ protected:
                   .http = desktop.device().http,
                   .consent = desktop.device().consent,
                   .remoteFlags = desktop.device().remoteFlags,
-.store = desktop.device().store};
+                  .store = desktop.device().store};
     DeviceScope scope{device};
     Engine engine;
 };

@@ -39,7 +39,7 @@ DesktopDevice::DesktopDevice(DesktopOptions options)
              .http = http,
              .consent = consent,
              .remoteFlags = remoteFlags,
-.store = store,
+             .store = store,
              .openUrl = settings.openUrl} {
     if (utsname system{}; uname(&system) == 0) {
         record.operatingSystem = std::string(system.sysname) + " " + system.release;

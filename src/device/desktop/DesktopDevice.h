@@ -6,8 +6,8 @@
 #include "device/desktop/DesktopOptions.h"
 #include "device/desktop/JournalServices.h"
 #include "device/desktop/SqlitePreferences.h"
-#include "device/desktop/store/DesktopStore.h"
 #include "device/desktop/adverts/DesktopAdverts.h"
+#include "device/desktop/store/DesktopStore.h"
 
 namespace Quillmoor {
 

@@ -32,7 +32,8 @@ public:
     /// Plain white, for tinted rectangles.
     static SpritePtr Solid();
     /// Decodes on a worker, so that the first drawing does not have to. `ready` follows, if `owner` still lives.
-    static void DecodeAhead(SpritePtr sprite, const Tracked& owner, std::function<void()> ready = [] {});
+    static void DecodeAhead(
+        SpritePtr sprite, const Tracked& owner, std::function<void()> ready = [] {});
 
     Vec2 Size() const { return size; }
     Vec2 BodySize() const { return size - pad.Total(); }

@@ -44,9 +44,14 @@ void AddDate(CanvasCalendarContent& content, Node& page) {
     content.textDay = Label(tile, "TextDay", style::bigCaption).Fill({12, 8, 12, 18});
 
     content.rectMonth = Box(page, "Month").Size(520, 110).Dock(Anchor::UpperLeft, 222, -60);
-    content.textMonth = Label(*content.rectMonth, "TextMonth", style::heading).FontSize(80).Size(220, 110).Dock(Anchor::MiddleLeft).Align(Anchor::MiddleLeft);
+    content.textMonth = Label(*content.rectMonth, "TextMonth", style::heading)
+                            .FontSize(80)
+                            .Size(220, 110)
+                            .Dock(Anchor::MiddleLeft)
+                            .Align(Anchor::MiddleLeft);
     content.rectLine = Pill(*content.rectMonth, "Line", style::sand).Size(300, 10).Dock(Anchor::MiddleRight);
-    content.textYear = Label(page, "TextYear", style::heading).Tint(style::softInk).Size(180, 110).Dock(Anchor::UpperRight, -46, -60);
+    content.textYear =
+        Label(page, "TextYear", style::heading).Tint(style::softInk).Size(180, 110).Dock(Anchor::UpperRight, -46, -60);
 }
 
 void AddDays(CanvasCalendarContent& content, Node& page) {
@@ -57,7 +62,8 @@ void AddDays(CanvasCalendarContent& content, Node& page) {
             .From(Anchor::UpperCenter, (day - daysInWeek / 2) * dayPitch, -232);
     }
 
-    const auto plane = Box(page, "DailyPlane").Size(daysInWeek * dayPitch, mostWeeks * dayPitch).Dock(Anchor::UpperCenter, 0, -268);
+    const auto plane =
+        Box(page, "DailyPlane").Size(daysInWeek * dayPitch, mostWeeks * dayPitch).Dock(Anchor::UpperCenter, 0, -268);
     auto& grid = plane.Add<GridLayout>();
     grid.columns = daysInWeek;
     grid.cellSize = {dayPitch, dayPitch};

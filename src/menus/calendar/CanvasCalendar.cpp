@@ -12,7 +12,8 @@
 namespace Quillmoor {
 
 void CanvasCalendar::PreLoad() {
-    preCalendarContent = FileManager::LoadResource<Prefab>(FileManager::Resource::canvasContentPrefabs, preCalendarContentName);
+    preCalendarContent =
+        FileManager::LoadResource<Prefab>(FileManager::Resource::canvasContentPrefabs, preCalendarContentName);
 }
 
 void CanvasCalendar::CheckMonthCollectInfo(const DailyChallengeInfo& dailyChallengeInfo) {
@@ -39,7 +40,8 @@ void CanvasCalendar::Show() {
 
 void CanvasCalendar::GenerateCalendarContent() {
     calendarContent = preCalendarContent.Instantiate<CanvasCalendarContent>(*gameCanvas->rectContent);
-    calendarContent->Init(requestSource, DataManager::LoadMonthCollect(), ControlMain::Instance->DailyChallengeInfo().time.Day());
+    calendarContent->Init(requestSource, DataManager::LoadMonthCollect(),
+                          ControlMain::Instance->DailyChallengeInfo().time.Day());
 }
 
 void CanvasCalendar::HideComplete() {

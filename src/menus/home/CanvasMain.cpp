@@ -4,6 +4,7 @@
 #include "analytics/FlurryAnalyticsManager.h"
 #include "content/ControlPicture.h"
 #include "engine/scene/Camera.h"
+#include "menus/calendar/CanvasCalendar.h"
 #include "menus/home/ButtonAppAd.h"
 #include "menus/home/HomeGroups.h"
 #include "shell/CanvasLoading.h"
@@ -150,7 +151,9 @@ void CanvasMain::OnClickButtonDaily() {
     FlurryAnalyticsManager::LogTapChallenge();
     ControlMain& main = *ControlMain::Instance;
     main.RefreshDailyChallenge();
-    if (main.DailyChallengeInfo().isCompleted) return;
+    if (main.DailyChallengeInfo().isCompleted) {
+        return CanvasCalendar::Instance->ShowCanvasCalendar(CanlendarRequestSource::Main);
+    }
     main.previousState = ControlCanvasState::Main;
     main.StartDailyChallenge(main.DailyChallengeInfo().time.Day());
 }

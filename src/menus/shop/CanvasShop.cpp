@@ -8,7 +8,6 @@
 #include "device/Device.h"
 #include "device/HttpClient.h"
 #include "menus/MenuLists.h"
-#include "menus/dialogs/PopBoxItemVideo.h"
 #include "menus/shop/CanvasShopContent.h"
 #include "save/DataManager.h"
 #include "shell/ControlCanvas.h"
@@ -79,7 +78,7 @@ void CanvasShop::OnBannerVisibility(float height) {
 
 void CanvasShop::Escape() {
     ControlMain& main = *ControlMain::Instance;
-    const bool isOverItemVideo = PopBoxItemVideo::isShow;
+    const bool isOverItemVideo = false;
     IsShowFressCoins = main.IsRewardLoaded() && !IsShowFressCoins && !isOverItemVideo;
     if (IsShowFressCoins) {
         gameCanvas->HideContent();
@@ -89,7 +88,6 @@ void CanvasShop::Escape() {
 
     ControlCanvas::Instance->HideCanvas();
     if (StateSave == ControlCanvasState::Main) main.DisplayCanvasMain(false);
-    if (StateSave == ControlCanvasState::Game || isOverItemVideo) main.ShowCanvasGame();
 }
 
 void CanvasShop::PurchaseButtonClick() {

@@ -44,7 +44,8 @@ LightSweep& AddWaitingSweep(Node& parent, float width, float radius) {
 }
 
 LightSweep& AddPriceButton(ShopItem& item, Node& card, float y) {
-    const auto button = WideButton(card, "ButtonPurchase", Tone::Primary).Size(buttonSize.x, buttonSize.y).At(buttonX, y);
+    const auto button =
+        WideButton(card, "ButtonPurchase", Tone::Primary).Size(buttonSize.x, buttonSize.y).At(buttonX, y);
     LightSweep& sweep = AddWaitingSweep(button, buttonSize.x, 44);
     item.textPrice = button.Caption("").node().Find("Text")->Get<Text>();
     item.purchaseButton = MakePurchaseButton(button);
@@ -100,9 +101,16 @@ void BuildRemoveAdsRow(Node& root) {
     Node& card = MakeRow(root, rowHeight);
     auto& item = *root.Get<ShopItem>();
     item.imageRemoveAds = Art(card, "ImageRemoveAds", "no_ads").Size(144).At(-370, 8);
-    Label(card, "TextName", style::heading).FontSize(58).Key("Remove Ads").Size(410, 150).At(-50, 8).Wrap().Align(Anchor::MiddleLeft);
+    Label(card, "TextName", style::heading)
+        .FontSize(58)
+        .Key("Remove Ads")
+        .Size(410, 150)
+        .At(-50, 8)
+        .Wrap()
+        .Align(Anchor::MiddleLeft);
 
-    const auto restore = WideButton(card, "ButtonRestore", Tone::Secondary).Size(buttonSize.x, buttonSize.y).At(buttonX, 8);
+    const auto restore =
+        WideButton(card, "ButtonRestore", Tone::Secondary).Size(buttonSize.x, buttonSize.y).At(buttonX, 8);
     restore.Caption("Restore").Add<RestoreButton>();
     item.restoreButton = MakePurchaseButton(restore);
     item.lightSweep = AddPriceButton(item, card, 8);
@@ -110,7 +118,8 @@ void BuildRemoveAdsRow(Node& root) {
 
 void BuildShopContent(Node& root) {
     auto& content = Shape(root).Fill().Add<CanvasShopContent>();
-    content.preShopItems = {{"Pre_ShopItem1", BuildCoinRow}, {"Pre_ShopItem2", BuildBundleRow}, {"Pre_ShopItem3", BuildRemoveAdsRow}};
+    content.preShopItems = {
+        {"Pre_ShopItem1", BuildCoinRow}, {"Pre_ShopItem2", BuildBundleRow}, {"Pre_ShopItem3", BuildRemoveAdsRow}};
     content.goldSprites = CoinPacks();
 
     // Opened from a dialog, the shop has a level behind it, which must not show between the rows.

@@ -1,6 +1,8 @@
 #include "ui/chrome/CanvasButtonShop.h"
 
 #include "engine/ui/Canvas.h"
+#include "menus/shop/CanvasShop.h"
+#include "shell/ControlCanvas.h"
 #include "shell/ControlMain.h"
 #include "ui/Pop.h"
 
@@ -20,7 +22,10 @@ void CanvasButtonShop::SetGroupInteractable(bool flag) {
 }
 
 void CanvasButtonShop::OnClickButtonShop() {
-    ControlMain::Instance->ShowCanvasShop();
+    const CanvasShop& shop = *CanvasShop::Instance;
+    const GameCanvas* top = ControlCanvas::Instance->PeekCanvas();
+    if (top && shop.IsShowFressCoins) return ControlMain::Instance->CanvasBack();
+    if (shop.gameCanvas != top) ControlMain::Instance->ShowCanvasShop();
 }
 
 }  // namespace Quillmoor
