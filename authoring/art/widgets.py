@@ -79,6 +79,12 @@ def shared_widgets():
     # The picture goes on top, 18 inside the face.
     save("Sprites/picture_frame", 160, 160, raised(160, 160, 44, ("#ffffff", "#fffaee", CREAM[2]), 10),
          pad=SHADOW_PAD, borders=(52, 52, 52, 62))
+    save("Sprites/picture_frame_locked", 160, 160, raised(160, 160, 44, ("#e2d6bf", "#d5c7ad", "#b5a585"), 10),
+         pad=SHADOW_PAD, borders=(52, 52, 52, 62))
+    save("Sprites/padlock", 128, 128, line("M38 58V38a26 26 0 0 1 52 0V58", "#9c8b6e", 15),
+         rect(14, 58, 100, 66, 20, "#9c8b6e"), rect(14, 52, 100, 64, 20, down("#dccfb6", "#c2b293")),
+         circle(64, 78, 10, "#7a6a50"), line("M64 82V98", "#7a6a50", 9))
+    save("Sprites/highlight", 96, 96, rect(3, 3, 90, 90, 33, "#ffe9a3", stroke="#ffb340", stroke_width=6), borders=(40,) * 4)
 
 
 def white_shapes():

@@ -3,6 +3,7 @@
 #include "base/Disk.h"
 #include "base/Log.h"
 #include "content/SafetyUtils.h"
+#include "engine/jobs/Jobs.h"
 #include "save/FileManager.h"
 
 namespace Quillmoor {
@@ -14,6 +15,12 @@ std::optional<std::string> LoadPictureFile(std::string_view folder, const std::s
     return {};
 }
 
+SpritePtr DecodeSprite(const std::string& picName, const std::string& bytes) {
+    auto bitmap = DecodeImage(bytes);
+    if (!bitmap) Log::Warning("Cannot decode the picture {}", picName);
+    return bitmap ? Sprite::FromBitmap(picName, std::move(*bitmap)) : nullptr;
+}
+
 }  // namespace
 
 SpritePtr ControlPicture::GetSprite(const std::string& picName) {
@@ -21,6 +28,17 @@ SpritePtr ControlPicture::GetSprite(const std::string& picName) {
     SpritePtr sprite = TryLoadSprite(picName);
     if (sprite) levelSprites[picName] = sprite;
     return sprite;
+}
+
+void ControlPicture::RequestSprite(const std::string& picName, const Tracked& owner, CancellationToken token,
+                                   std::function<void(SpritePtr)> receive) {
+    if (levelSprites.contains(picName)) return receive(GetSprite(picName));
+    auto bytes = LoadPictureFile(FileManager::Resource::pictureWebpData, picName);
+    if (!bytes) return receive(nullptr);
+    Jobs::Run(owner, std::move(token), [picName, bytes = std::move(*bytes)] { return DecodeSprite(picName, bytes); },
+        [picName, receive = std::move(receive)](SpritePtr sprite) {
+            receive(sprite ? Instance->levelSprites.try_emplace(picName, sprite).first->second : nullptr);
+        });
 }
 
 const PictureData& ControlPicture::GetPictureData(SystemLanguage language, const std::string& picName) {
@@ -47,10 +65,7 @@ std::optional<ControlPicture::PicData> ControlPicture::TryLoadPicData(const std:
 
 SpritePtr ControlPicture::TryLoadSprite(const std::string& picName) {
     const auto bytes = LoadPictureFile(FileManager::Resource::pictureWebpData, picName);
-    if (!bytes) return nullptr;
-    auto bitmap = DecodeImage(*bytes);
-    if (!bitmap) Log::Warning("Cannot decode the picture {}", picName);
-    return bitmap ? Sprite::FromBitmap(picName, std::move(*bitmap)) : nullptr;
+    return bytes ? DecodeSprite(picName, *bytes) : nullptr;
 }
 
 }  // namespace Quillmoor

@@ -5,6 +5,7 @@
 
 #include "content/PictureData.h"
 #include "engine/render/Sprite.h"
+#include "base/Cancellation.h"
 #include "engine/scene/Component.h"
 
 namespace Quillmoor {
@@ -17,6 +18,10 @@ public:
 
     /// Null when the picture is missing or cannot be decoded.
     SpritePtr GetSprite(const std::string& picName);
+    /// The same without holding the frame up: a picture that is not yet known is decoded on a worker, and handed over
+    /// unless the token is cancelled or the owner destroyed by then.
+    void RequestSprite(const std::string& picName, const Tracked& owner, CancellationToken token,
+                       std::function<void(SpritePtr)> receive);
     /// Without any position when the picture, its data or that language's part of it is missing.
     const PictureData& GetPictureData(SystemLanguage language, const std::string& picName);
 

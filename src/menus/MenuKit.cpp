@@ -19,6 +19,14 @@ ScrollView& AddScrollView(ContentBannerMask& area) {
     return view;
 }
 
+PieceOf<LinearLayout> AddScrollPlane(Node& viewport, float spacing, Insets padding) {
+    const auto plane = Column(viewport, "ScrollPlane", spacing).Dock(Anchor::UpperCenter).FillWidth(0);
+    plane->padding = padding;
+    plane->childAlignment = Anchor::UpperCenter;
+    plane.Add<SizeFitter>().fitHeight = true;
+    return plane;
+}
+
 TextPiece AddCoinPrice(Node& button, int fontSize) {
     const auto face = Row(button, "Face", fontSize / 5.0f).Fill({0, 0, 0, 12});
     Art(face, "ImageGold", "coin").Size(fontSize * 1.15f);

@@ -23,6 +23,8 @@ NodePiece TitleSlot(Node& parent);
 void AddTitle(Node& parent, std::string_view key);
 /// A scroll view that fills a list area and ends above the banner. Its content is for the caller to add.
 ScrollView& AddScrollView(ContentBannerMask& area);
+/// A column that grows with its rows, as the content of a scroll view.
+PieceOf<LinearLayout> AddScrollPlane(Node& viewport, float spacing, Insets padding);
 /// A coin and the text "TextPrice", side by side on a button's face.
 TextPiece AddCoinPrice(Node& button, int fontSize);
 

@@ -18,6 +18,7 @@
 #include "shell/ControlInput.h"
 #include "ui/chrome/CanvasBackground.h"
 #include "ui/chrome/CanvasButtonShop.h"
+#include "menus/themes/CanvasTheme.h"
 #include "ui/popup/CanvasPopBox.h"
 
 namespace Quillmoor {
@@ -79,6 +80,7 @@ void ControlMain::HandDown() {
     checkout.getGold = [] { return Instance->GetGold(); };
     checkout.pay = [](int price) { Instance->Pay(price); };
     checkout.showShop = [] { Instance->ShowCanvasShop(); };
+    checkout.keepPreview = [] { CanvasTheme::Instance->SetIsUnlockPreview(true); };
     checkout.canvasBack = [] { Instance->CanvasBack(); };
     checkout.showUnlockDialog = [] { CanvasPopBox::Instance->ShowPopBox(PopBoxEnum::ThemeUnlock); };
 }

@@ -2,22 +2,40 @@
 #include "shell/ControlCanvas.h"
 #include "shell/ControlMain.h"
 #include "ui/chrome/CanvasButtonBack.h"
+#include "menus/levels/CanvasLevel.h"
+#include "menus/themes/CanvasTheme.h"
 #include "ui/chrome/CanvasButtonShop.h"
 
 namespace Quillmoor {
 
-void ControlMain::ShowCanvasLevel() {}
+namespace {
 
-void ControlMain::ShowCanvasShop() {
+void ShowChromeOnly(ControlMain& main) {
+    main.HideAllCanvas();
+    CanvasButtonBack::Instance->Display();
+    CanvasButtonShop::Instance->Display();
+}
+
+}  // namespace
+
+void ControlMain::ShowCanvasLevel() {
     if (!UseControlCanvas()) {
         HideAllCanvas();
         CanvasButtonBack::Instance->Display();
-        CanvasButtonShop::Instance->Display();
     }
+    CanvasShop::Instance->StateSave = canvasState;
+    ControlCanvas::Instance->ShowCanvas(*CanvasLevel::Instance->gameCanvas);
+}
+
+void ControlMain::ShowCanvasShop() {
+    if (!UseControlCanvas()) ShowChromeOnly(*this);
     CanvasShop::Instance->StateSave = canvasState;
     ControlCanvas::Instance->ShowCanvas(*CanvasShop::Instance->gameCanvas);
 }
 
-void ControlMain::ShowCanvasTheme() {}
+void ControlMain::ShowCanvasTheme() {
+ ShowChromeOnly(*this);
+ ControlCanvas::Instance->ShowCanvas(*CanvasTheme::Instance->gameCanvas);
+}
 
 }  // namespace Quillmoor

@@ -16,6 +16,7 @@ namespace Quillmoor::Packer {
 namespace {
 
 constexpr float webPQuality = 90;
+constexpr float thumbnailZoom = 0.275f;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -49,17 +50,25 @@ std::optional<std::string> FourNumbers(std::string_view tag, std::string_view at
     return fmt::format("{} {} {} {}", numbers[0], numbers[1], numbers[2], numbers[3]);
 }
 
-}  // namespace
-
-void SvgToPng(const Path& source, const Path& target) {
-    std::string words[] = {"rsvg-convert", "--output", absolute(target), absolute(source)};
-    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), nullptr};
+void Rasterize(const Path& source, const Path& target, float zoom) {
+    std::string words[] = {"rsvg-convert", fmt::format("--zoom={}", zoom), "--output", absolute(target), absolute(source)};
+    char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), words[4].data(), nullptr};
     pid_t child = 0;
     int status = 0;
     if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments, environ) != 0 ||
         waitpid(child, &status, 0) != child || status != 0) {
         throw std::runtime_error("rsvg-convert failed");
     }
+}
+
+}  // namespace
+
+void SvgToPng(const Path& source, const Path& target) {
+    Rasterize(source, target, 1);
+}
+
+void SvgToThumbnail(const Path& source, const Path& target) {
+    Rasterize(source, target, thumbnailZoom);
 }
 
 void JpgToWebP(const Path& source, const Path& target) {

@@ -9,6 +9,8 @@ namespace Quillmoor::Packer {
 /// At the drawing's own size.
 void SvgToPng(const Path& source, const Path& target);
 
+/// A landscape, at the size of its cell on the themes screen.
+void SvgToThumbnail(const Path& source, const Path& target);
 /// At the size of a level picture.
 void JpgToWebP(const Path& source, const Path& target);
 

@@ -33,7 +33,7 @@ SpritePtr Sprite::Solid() {
 }
 
 void Sprite::DecodeAhead(SpritePtr sprite, const Tracked& owner, std::function<void()> ready) {
-    if (sprite->levels != Levels{} || sprite->prepared != Levels{}) return ready();
+    if (!sprite || sprite->levels != Levels{} || sprite->prepared != Levels{}) return ready();
     const auto decodeAll = [decode = sprite->decode] {
         Levels all{Finished(decode())};
         for (int level = 1; level < levelCount; ++level) all[level] = Finished(all[level - 1]->bitmap.Halved());

@@ -67,7 +67,9 @@ void AddDays(CanvasCalendarContent& content, Node& page) {
     auto& grid = plane.Add<GridLayout>();
     grid.columns = daysInWeek;
     grid.cellSize = {dayPitch, dayPitch};
-    for (int slot = 0; slot < daysInWeek * mostWeeks; ++slot) Box(plane, "Slot");
+    for (int slot = 0; slot < daysInWeek * mostWeeks; ++slot) {
+Pill(Box(plane, "Slot"), "ImageWell", style::sand.WithAlpha(0.3f)).Radius(26).Fill(6);
+}
     content.rectDailyPlane = plane;
 }
 

@@ -128,10 +128,7 @@ void BuildShopContent(Node& root) {
 
     content.contentBannerMask = AddContentBannerMask(root);
     ScrollView& view = AddScrollView(*content.contentBannerMask);
-    const auto plane = Column(view.node(), "ScrollPlane", 22).Dock(Anchor::UpperCenter).FillWidth(0);
-    plane->padding = {0, 36, 0, 50};
-    plane->childAlignment = Anchor::UpperCenter;
-    plane.Add<SizeFitter>().fitHeight = true;
+    const auto plane = AddScrollPlane(view.node(), 22, {0, 36, 0, 50});
     plane.Add<CanvasGroup>();
     view.content = content.rectScrollPlane = plane;
     content.layoutGroup = plane;

@@ -44,6 +44,15 @@ void CanvasBackground::Start() {
 }
 
 void CanvasBackground::RefreshBackground() {
+    if (!imageBackground) return CrossFade();
+    // Decoding a landscape takes several frames' time, so the old one stays until the new one is ready.
+    const SpritePtr wanted = ControlTheme::Instance->GetBackground();
+    Sprite::DecodeAhead(wanted, *this, [this, wanted] {
+        if (wanted == ControlTheme::Instance->GetBackground()) CrossFade();
+    });
+}
+
+void CanvasBackground::CrossFade() {
     if (imageBackground) imageBackground->HideAndDestroy();
     imageBackground = preBackground.Instantiate<BackgroundContent>(node());
     imageBackground->Init(BackgroundSize, ControlTheme::Instance->GetBackground());

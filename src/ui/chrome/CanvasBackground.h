@@ -38,6 +38,8 @@ protected:
     void Start() override;
 
 private:
+    void CrossFade();
+
     Ref<BackgroundContent> imageBackground;
 };
 

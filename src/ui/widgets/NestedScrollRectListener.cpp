@@ -31,6 +31,11 @@ void NestedScrollRectListener::OnDrag(const PointerEvent& event) {
     if (nestedScroll) outer->OnDrag(event);
 }
 
+void NestedScrollRectListener::OnWheel(float notches) {
+    const bool isAtEnd = CheckNormalizedPosition(innerScrollRect->NormalizedPosition(), {notches, -notches});
+    if (isAtEnd && GetOuterScrollRect()) outerScrollRect->OnWheel(notches);
+}
+
 void NestedScrollRectListener::SetNestedScroll(const PointerEvent& event, bool scroll) {
     if (std::exchange(nestedScroll, scroll) == scroll || !GetOuterScrollRect()) return;
     scroll ? outerScrollRect->OnBeginDrag(event) : outerScrollRect->OnEndDrag(event);

@@ -4,11 +4,12 @@
 
 namespace Quillmoor {
 
-/// Stands beside a scroll view inside a recycling list, and hands the list the drags that go beyond the view's ends.
-class NestedScrollRectListener : public Component, public DragHandler {
+/// Stands beside a scroll view inside a recycling list, and hands the list the drags and turns of the wheel that go beyond the view's ends.
+class NestedScrollRectListener : public Component, public DragHandler, public WheelHandler {
 public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override { SetNestedScroll(event, false); }
+    void OnWheel(float notches) override;
 
     ScrollView* GetOuterScrollRect();
     /// Whether a view at this position is at an end and being pulled further.
