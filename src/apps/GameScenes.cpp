@@ -7,6 +7,9 @@
 #include "menus/calendar/CanvasCalendar.h"
 #include "menus/home/ButtonAppAd.h"
 #include "menus/home/CanvasMain.h"
+#include "menus/levels/CanvasLevel.h"
+#include "menus/shop/CanvasShop.h"
+#include "menus/themes/CanvasTheme.h"
 #include "play/ControlGame.h"
 #include "play/board/CanvasQuad.h"
 #include "play/bonus/CanvasBonusWord.h"
@@ -16,7 +19,6 @@
 #include "play/panel/CanvasGameTips.h"
 #include "play/panel/CanvasImagesBottom.h"
 #include "play/panel/CanvasPicturePreview.h"
-#include "menus/shop/CanvasShop.h"
 #include "promo/PushManager.h"
 #include "services/ControlLocalization.h"
 #include "services/ControlNotification.h"
@@ -35,8 +37,6 @@
 #include "ui/chrome/CanvasButtonShop.h"
 #include "ui/effects/EffectLayers.h"
 #include "ui/popup/CanvasPopBox.h"
-#include "menus/levels/CanvasLevel.h"
-#include "menus/themes/CanvasTheme.h"
 #include "ui/widgets/LoadingImage.h"
 
 namespace Quillmoor {

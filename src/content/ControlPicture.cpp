@@ -35,7 +35,8 @@ void ControlPicture::RequestSprite(const std::string& picName, const Tracked& ow
     if (levelSprites.contains(picName)) return receive(GetSprite(picName));
     auto bytes = LoadPictureFile(FileManager::Resource::pictureWebpData, picName);
     if (!bytes) return receive(nullptr);
-    Jobs::Run(owner, std::move(token), [picName, bytes = std::move(*bytes)] { return DecodeSprite(picName, bytes); },
+    Jobs::Run(
+        owner, std::move(token), [picName, bytes = std::move(*bytes)] { return DecodeSprite(picName, bytes); },
         [picName, receive = std::move(receive)](SpritePtr sprite) {
             receive(sprite ? Instance->levelSprites.try_emplace(picName, sprite).first->second : nullptr);
         });

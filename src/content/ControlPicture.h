@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
+#include "base/Cancellation.h"
 #include "content/PictureData.h"
 #include "engine/render/Sprite.h"
-#include "base/Cancellation.h"
 #include "engine/scene/Component.h"
 
 namespace Quillmoor {

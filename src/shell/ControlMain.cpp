@@ -7,6 +7,7 @@
 #include "config/ControlConfig.h"
 #include "engine/Engine.h"
 #include "menus/home/CanvasMain.h"
+#include "menus/themes/CanvasTheme.h"
 #include "save/DataManager.h"
 #include "save/SaveContext.h"
 #include "services/ControlLocalization.h"
@@ -18,7 +19,6 @@
 #include "shell/ControlInput.h"
 #include "ui/chrome/CanvasBackground.h"
 #include "ui/chrome/CanvasButtonShop.h"
-#include "menus/themes/CanvasTheme.h"
 #include "ui/popup/CanvasPopBox.h"
 
 namespace Quillmoor {

@@ -128,7 +128,6 @@ public:
     void CheckAppUpdateQuit();
     void CheckDailyReward();
     /// Off while the home screen is only passed through.
-    void SetEnableShowCheckin(bool flag) { EnableShowCheckin = flag; }
 
     // The road into a level, and back
 

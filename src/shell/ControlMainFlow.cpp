@@ -5,6 +5,7 @@
 #include "base/Sources.h"
 #include "base/Strings.h"
 #include "engine/Engine.h"
+#include "menus/calendar/CanvasCalendar.h"
 #include "menus/home/CanvasMain.h"
 #include "play/ControlGame.h"
 #include "play/board/CanvasQuad.h"
@@ -241,8 +242,14 @@ void ControlMain::EscapeHandler() {
 void ControlMain::CanvasBack() {
     if (UseControlCanvas()) return ControlCanvas::Instance->CanvasBack();
     ControlSound::Instance->PlayPageEscape();
+    const bool leavesChallenge = ControlGame::Instance->isStart && gameMode == GameMode::DailyChallenge;
     ControlGame::Instance->GameStop();
+    if (!leavesChallenge) return DisplayCanvasMain(false);
+
+    EnableShowCheckin = false;
     DisplayCanvasMain(false);
+    CanvasCalendar::Instance->ShowCanvasCalendar(CanlendarRequestSource::ChallengeStop);
+    EnableShowCheckin = true;
 }
 
 }  // namespace Quillmoor

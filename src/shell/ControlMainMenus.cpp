@@ -1,9 +1,9 @@
+#include "menus/levels/CanvasLevel.h"
 #include "menus/shop/CanvasShop.h"
+#include "menus/themes/CanvasTheme.h"
 #include "shell/ControlCanvas.h"
 #include "shell/ControlMain.h"
 #include "ui/chrome/CanvasButtonBack.h"
-#include "menus/levels/CanvasLevel.h"
-#include "menus/themes/CanvasTheme.h"
 #include "ui/chrome/CanvasButtonShop.h"
 
 namespace Quillmoor {
@@ -34,8 +34,8 @@ void ControlMain::ShowCanvasShop() {
 }
 
 void ControlMain::ShowCanvasTheme() {
- ShowChromeOnly(*this);
- ControlCanvas::Instance->ShowCanvas(*CanvasTheme::Instance->gameCanvas);
+    ShowChromeOnly(*this);
+    ControlCanvas::Instance->ShowCanvas(*CanvasTheme::Instance->gameCanvas);
 }
 
 }  // namespace Quillmoor

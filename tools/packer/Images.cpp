@@ -51,7 +51,8 @@ std::optional<std::string> FourNumbers(std::string_view tag, std::string_view at
 }
 
 void Rasterize(const Path& source, const Path& target, float zoom) {
-    std::string words[] = {"rsvg-convert", fmt::format("--zoom={}", zoom), "--output", absolute(target), absolute(source)};
+    std::string words[] = {"rsvg-convert", fmt::format("--zoom={}", zoom), "--output", absolute(target),
+                           absolute(source)};
     char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), words[4].data(), nullptr};
     pid_t child = 0;
     int status = 0;

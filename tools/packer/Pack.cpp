@@ -41,8 +41,8 @@ void PackResources(const Path& folder, Package& package) {
         }
         package.Add(name.replace_extension(".png"), file, SvgToPng);
         if (name.parent_path() == "Themes/Backgrounds") {
- package.Add("Themes/Thumbnails" / name.filename(), file, SvgToThumbnail);
-}
+            package.Add("Themes/Thumbnails" / name.filename(), file, SvgToThumbnail);
+        }
         try {
             if (const auto box = BoxOf(ReadFile(file))) package.Add(name.replace_extension(".box"), *box);
         } catch (const std::runtime_error& failure) {

@@ -68,8 +68,8 @@ void AddDays(CanvasCalendarContent& content, Node& page) {
     grid.columns = daysInWeek;
     grid.cellSize = {dayPitch, dayPitch};
     for (int slot = 0; slot < daysInWeek * mostWeeks; ++slot) {
-Pill(Box(plane, "Slot"), "ImageWell", style::sand.WithAlpha(0.3f)).Radius(26).Fill(6);
-}
+        Pill(Box(plane, "Slot"), "ImageWell", style::sand.WithAlpha(0.3f)).Radius(26).Fill(6);
+    }
     content.rectDailyPlane = plane;
 }
 

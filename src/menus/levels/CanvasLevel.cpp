@@ -63,7 +63,8 @@ LevelItemInfo CanvasLevel::CreateLevelItemInfo(int index) const {
                        .title = fmt::format("{} {}", texts.GetText("Chapter"), index + 1),
                        .titleLevel = fmt::format("{}-{}", first + 1, end),
                        .isExpand = index == expandIndex};
-    for (int level = first; level < end; ++level) info.genesis.push_back({level, Format(texts.GetText("Level"), level + 1)});
+    for (int level = first; level < end; ++level)
+        info.genesis.push_back({level, Format(texts.GetText("Level"), level + 1)});
     return info;
 }
 

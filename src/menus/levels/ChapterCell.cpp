@@ -56,7 +56,8 @@ void ChapterCell::ToElementHeight(float targetHeight, bool isImmediate) {
         elementItem->preferredHeight = targetHeight;
         OnToElementHeightComplete();
     } else {
-        ValueTo(*elementItem, *elementItem->preferredHeight, targetHeight, CanvasLevelContent::levelItemAnimationDuration)
+        ValueTo(*elementItem, *elementItem->preferredHeight, targetHeight,
+                CanvasLevelContent::levelItemAnimationDuration)
             .OnComplete(*this, [this] { OnToElementHeightComplete(); });
     }
     GetImageLight();

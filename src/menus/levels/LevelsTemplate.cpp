@@ -51,7 +51,8 @@ Node& Line(Node& parent) {
 void BuildLevelRow(Node& root) {
     root.Add<LinearLayout>();
     const auto button = LevelButton(root, rowArea.y / 5 - lineHeight);
-    const auto frame = Art(button, "ImagePictureBoard", "picture_frame").Radius(40).Size(280, 170).From(Anchor::MiddleLeft, 162, 0);
+    const auto frame =
+        Art(button, "ImagePictureBoard", "picture_frame").Radius(40).Size(280, 170).From(Anchor::MiddleLeft, 162, 0);
     Icon(frame, "ImageUnknown", "question").Size(84).At(0, 3).Tint(style::cream);
     Picture(frame, "ImagePicture").Fill({9, 9, 9, 15}).Fit(Image::Fit::Cover).Radius(20);
     Label(button, "TextLevel", style::body).FontSize(58).Size(420, 90).At(92, 0).Align(Anchor::MiddleLeft);

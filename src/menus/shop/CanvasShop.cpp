@@ -88,6 +88,7 @@ void CanvasShop::Escape() {
 
     ControlCanvas::Instance->HideCanvas();
     if (StateSave == ControlCanvasState::Main) main.DisplayCanvasMain(false);
+    if (StateSave == ControlCanvasState::Game || isOverItemVideo) main.ShowCanvasGame();
 }
 
 void CanvasShop::PurchaseButtonClick() {

@@ -12,8 +12,10 @@
 namespace Quillmoor {
 
 void CanvasTheme::PreLoad() {
-    preThemeContent = FileManager::LoadResource<Prefab>(FileManager::Resource::canvasContentPrefabs, preThemeContentName);
-    preThemePreview = FileManager::LoadResource<Prefab>(FileManager::Resource::canvasContentPrefabs, preThemePreviewName);
+    preThemeContent =
+        FileManager::LoadResource<Prefab>(FileManager::Resource::canvasContentPrefabs, preThemeContentName);
+    preThemePreview =
+        FileManager::LoadResource<Prefab>(FileManager::Resource::canvasContentPrefabs, preThemePreviewName);
     for (const SpritePtr& sprite : artwork) Sprite::DecodeAhead(sprite, *this);
 }
 
@@ -28,7 +30,8 @@ void CanvasTheme::Show() {
 void CanvasTheme::GenerateThemeContent() {
     const ControlTheme& themes = *ControlTheme::Instance;
     themeContent = preThemeContent.Instantiate<CanvasThemeContent>(*gameCanvas->rectContent);
-    themeContent->Init(GameConfig::Current().theme.themeInfos, themes.GetCurrentTheme().index, themes.GetUnlockThemes());
+    themeContent->Init(GameConfig::Current().theme.themeInfos, themes.GetCurrentTheme().index,
+                       themes.GetUnlockThemes());
     MenuLists::InitMask(*themeContent->contentBannerMask);
 }
 

@@ -1,3 +1,4 @@
+#include "base/Strings.h"
 #include "engine/assets/Resources.h"
 #include "menus/MenuKit.h"
 #include "menus/themes/CanvasTheme.h"
@@ -6,7 +7,6 @@
 #include "menus/themes/ImageQuadUnlock.h"
 #include "menus/themes/ThemeItem.h"
 #include "services/ControlTheme.h"
-#include "base/Strings.h"
 #include "services/TextLocalization.h"
 #include "ui/chrome/LogoAnimation.h"
 #include "ui/widgets/LightSweep.h"
@@ -45,7 +45,11 @@ void BuildThemeItem(Node& root) {
     const auto frame = Art(card, "ImageFrame", "picture_frame").Fill();
     item.imageBakcground = Picture(frame, "ImageBackground").Fill({14, 14, 14, 100}).Fit(Image::Fit::Cover).Radius(32);
     Tappable(root).ClickSound().OnClick(item, &ThemeItem::OnClickButton)->targetImage = item.imageBakcground;
-    item.textName = Label(frame, "TextName", style::body).FontSize(46).Size(268, 70).From(Anchor::LowerCenter, 0, 56).Add<TextLocalization>();
+    item.textName = Label(frame, "TextName", style::body)
+                        .FontSize(46)
+                        .Size(268, 70)
+                        .From(Anchor::LowerCenter, 0, 56)
+                        .Add<TextLocalization>();
 
     item.rectUnlock = Box(card, "Unlock").At(0, 90);
     item.preThemeUnlock = {"Pre_ThemeUnlock", BuildLockBadge};
@@ -66,7 +70,8 @@ void BuildThemeContent(Node& root) {
     content.contentBannerMask = AddContentBannerMask(root);
     content.contentBannerMask->imageBackground->color = Lerp(Color::White(), Color::Black(), dimming);
     content.scrollRect = AddScrollView(*content.contentBannerMask);
-    content.scrollRect->content = content.rectScrollPlane = Box(content.scrollRect->node(), "ScrollPlane").Dock(Anchor::UpperCenter);
+    content.scrollRect->content = content.rectScrollPlane =
+        Box(content.scrollRect->node(), "ScrollPlane").Dock(Anchor::UpperCenter);
 
     const auto cells = Box(*content.rectScrollPlane, "Cells").Fill();
     cells.Add<CanvasGroup>().alpha = 0;
@@ -90,7 +95,8 @@ void BuildThemePreview(Node& root) {
     auto& preview = Shape(root).Fill().Add<CanvasThemePreview>();
     preview.group = root.Add<CanvasGroup>();
     preview.imageLogo = LogoAnimation::prefab.Instantiate(root);
-    preview.textThemeName = Label(root, "TextThemeName", style::banner).FontSize(120).Size(900, 180).At(0, 150).Add<TextLocalization>();
+    preview.textThemeName =
+        Label(root, "TextThemeName", style::banner).FontSize(120).Size(900, 180).At(0, 150).Add<TextLocalization>();
 
     auto& tiles = Box(root, "QuadUnlock").At(0, -130).Add<ImageQuadUnlock>();
     tiles.pre = {"Quad", BuildUnlockTile};
@@ -100,7 +106,11 @@ void BuildThemePreview(Node& root) {
     tiles.letterColors = {style::ink, style::white};
     preview.quadUnlock = tiles;
 
-    const auto button = WideButton(root, "ButtonUnlock", Tone::Primary).Size(560, 180).At(0, -450).ClickSound().OnClick(preview, &CanvasThemePreview::OnClickUnlockButton);
+    const auto button = WideButton(root, "ButtonUnlock", Tone::Primary)
+                            .Size(560, 180)
+                            .At(0, -450)
+                            .ClickSound()
+                            .OnClick(preview, &CanvasThemePreview::OnClickUnlockButton);
     AddLightSweep(button, 560, 56, {0, 0, 0, 14});
     preview.textPrice = AddCoinPrice(button, style::bigCaption.size);
 }

@@ -15,6 +15,7 @@ namespace Quillmoor {
 
 class BibleTextArea;
 class CanvasGroup;
+class DailyItem;
 class GiftBox;
 class ImageSelect;
 class ParticleSystem;
@@ -156,6 +157,7 @@ private:
     void PressButtonCollect();
     bool IsCurrentDay() const;
     void PlayAnimationStarCollect();
+    Routine FlyStarToCalendar(Ref<DailyItem> day);
     void LeaveChallenge();
     void HideButtons();
     void HideNext();

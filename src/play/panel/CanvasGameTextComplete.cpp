@@ -4,6 +4,8 @@
 #include "engine/motion/ParticleSystem.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Button.h"
+#include "menus/calendar/CanvasCalendar.h"
+#include "menus/calendar/DailyItem.h"
 #include "play/ControlGame.h"
 #include "play/complete/ButtonNext.h"
 #include "play/complete/ImageProgress.h"
@@ -17,6 +19,7 @@
 #include "shell/ControlMain.h"
 #include "ui/chrome/CanvasButtonShop.h"
 #include "ui/effects/CoinSpawner.h"
+#include "ui/effects/EffectLayers.h"
 #include "ui/follow/FollowAlpha.h"
 #include "ui/follow/FollowScale.h"
 #include "ui/widgets/ButtonRewardContent.h"
@@ -309,7 +312,19 @@ void CanvasGameText::OnClickButtonClaim() {
 }
 
 void CanvasGameText::PlayAnimationStarCollect() {
-    Schedule("LeaveChallenge", beat, &CanvasGameText::LeaveChallenge);
+    auto& day = DailyItem::prefab.Instantiate<DailyItem>(*EffectLayers::Instance->lower);
+    day.node().SetWorldPosition(dailyChallengeReward->WorldPosition() - Vec2{0, 25});
+    day.SetDay(ControlMain::Instance->CurrentDailyChallengeDay()).SetState(DayState::Now).SetCurrent(true, 0);
+    day.PlayAnimationCollect([this, &day] {
+        LeaveChallenge();
+        Run(FlyStarToCalendar(day));
+    });
+}
+
+Routine CanvasGameText::FlyStarToCalendar(Ref<DailyItem> day) {
+    co_await Seconds(beat);
+    day->PlayAnimationMoveToProgress(CanvasCalendar::Instance->GetProgressTextPosition(),
+                                     [] { CanvasCalendar::Instance->PlayAnimationCollect(); });
 }
 
 void CanvasGameText::LeaveChallenge() {
@@ -317,10 +332,9 @@ void CanvasGameText::LeaveChallenge() {
     ControlGame::Instance->GameStop();
     control.StopParticle();
     HideNext();
-    control.SetEnableShowCheckin(false);
-    control.CanvasBack();
     control.SetIsShowNext(false);
-    control.SetEnableShowCheckin(true);
+    // Not by way of the home screen, which after midnight would turn the calendar to a day without this star.
+    CanvasCalendar::Instance->ShowCanvasCalendar(CanlendarRequestSource::ChallengeComplete);
     // The win switched the shop off, and only the way to a next level would switch it on again.
     CanvasButtonShop::Instance->SetInteractable(true);
 }

@@ -4,7 +4,8 @@
 
 namespace Quillmoor {
 
-/// Stands beside a scroll view inside a recycling list, and hands the list the drags and turns of the wheel that go beyond the view's ends.
+/// Stands beside a scroll view inside a recycling list, and hands the list the drags and turns of the wheel that go
+/// beyond the view's ends.
 class NestedScrollRectListener : public Component, public DragHandler, public WheelHandler {
 public:
     void OnDrag(const PointerEvent& event) override;
