@@ -17,7 +17,7 @@ DesktopOptions WithToasts(DesktopOptions options) {
 }  // namespace
 
 GameApp::GameApp(const GameOptions& options, const std::function<void(DesktopDevice&)>& prepareDevice)
-    : desktop(WithToasts(options.device)), engine(std::in_place, options.screenSize) {
+    : desktop(WithToasts(options.device)), engine(std::in_place, options.screenSize, options.resourceFolder) {
     if (prepareDevice) prepareDevice(desktop);
     Scene::Current().Load([&](Node& scene) { BuildLoadingScene(scene, options); });
 }

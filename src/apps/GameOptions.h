@@ -17,6 +17,8 @@ struct GameOptions {
     DesktopOptions device;
     Vec2 screenSize{1080, 1920};
     bool devOverlay = false;
+    /// Empty for the resources beside the program.
+    std::string resourceFolder;
     /// For the home screen's promotion button. The game ships with none.
     std::vector<AppInfo> promotedApps;
 
