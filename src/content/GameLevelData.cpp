@@ -34,9 +34,8 @@ void AddLines(Groups groups, std::vector<std::string>& lines) {
 }  // namespace
 
 bool GameLevelData::Covers(const LanguageInfo& language) const {
-    constexpr int levelsPerChapter = 10;
-    return std::ssize(levelWords) >= language.chapter * levelsPerChapter &&
-           std::ssize(bibleWords) >= language.bibleChapter * levelsPerChapter;
+    return std::ssize(levelWords) >= language.chapter * LanguageInfo::levelsPerChapter &&
+           std::ssize(bibleWords) >= language.bibleChapter * LanguageInfo::levelsPerChapter;
 }
 
 WordMean GameLevelData::GetWordMean(std::string_view word) const {

@@ -143,6 +143,8 @@ bool LoadIsAllComplete(SystemLanguage language, GameMode mode) {
 }
 
 GameUnlockData LoadUnlockData(SystemLanguage language, GameMode mode, int chapters) {
+    // A mode without levels in this language keeps what is saved, for the day when it has some.
+    if (chapters <= 0) return {};
     const int lastLevel = chapters * LanguageInfo::levelsPerChapter - 1;
     auto data =
         GameUnlockData::LevelCompleteCheck(lastLevel, LoadUnlock(language, mode), LoadIsAllComplete(language, mode));

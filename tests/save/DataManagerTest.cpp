@@ -200,7 +200,7 @@ TEST_F(Saves, ProgressFitsAListThatGrewOrShrank) {
         {10, 120, false, {99, 99, true}, 99},    {60, 299, true, {299, 300, false}, 300},
         {60, 300, true, {300, 300, false}, 300}, {70, 598, true, {598, 598, false}, 598},
         {70, 599, true, {599, 600, false}, 600}, {10, 120, true, {99, 99, true}, 120},
-        {0, 0, false, {0, 0, true}, -1},         {10, -1, true, {0, 0, false}, 0},
+        {0, 12, false, {0, 0, false}, 12},       {10, -1, true, {0, 0, false}, 0},
     };
     for (const auto& c : cases) {
         SaveUnlock(c.unlock, French, Bible);

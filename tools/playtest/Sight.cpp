@@ -43,7 +43,7 @@ Vec2 ToPicture(Vec2 point) {
 
 bool Seen::IsTappable() const {
     const Node* target = EventSystem::Current().TapTargetAt(bounds.Center());
-    return target && node->IsInside(*target);
+    return target && (node->IsInside(*target) || target->IsInside(*node));
 }
 
 std::vector<Seen> ListVisible() {

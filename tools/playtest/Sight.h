@@ -21,7 +21,7 @@ struct Seen {
     /// A button or the like, whether or not a tap would reach it.
     bool isControl = false;
 
-    /// Whether a tap on its middle would make it, or the control that it is part of, react.
+    /// Whether a tap on its middle would reach a control that it is, is part of, or holds.
     bool IsTappable() const;
 };
 
