@@ -25,6 +25,7 @@ endfunction()
 # quillmoor_tests(<folder> <libraries>...): the program <folder>-tests. CTest runs each case in its own process.
 function(quillmoor_tests folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/${folder}/main/[^/]+$")
     add_executable(${folder}-tests ${sources})
     target_link_libraries(${folder}-tests PRIVATE support ${ARGN})
     set_target_properties(${folder}-tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/FlurryAnalyticsManager.h"
-#include "base/Log.h"
 #include "config/ControlConfig.h"
 #include "engine/Engine.h"
 #include "menus/home/CanvasMain.h"
@@ -22,22 +21,8 @@
 #include "ui/popup/CanvasPopBox.h"
 
 namespace Quillmoor {
-namespace {
 
 using ConfigOnlineParse::Document;
-
-/// JSON's null for an empty text, and with a log line for one that is no JSON object.
-Document ParseConfig(const std::string& text) {
-    constexpr int deepestNesting = 32;
-    if (text.empty()) return {};
-    const auto isShallow = [](int depth, auto, auto&) { return depth <= deepestNesting; };
-    Document document = Document::parse(text, isShallow, false);
-    if (document.is_object()) return document;
-    Log::Error("The remote configuration is not a JSON object.");
-    return {};
-}
-
-}  // namespace
 
 ControlMain::ControlMain() : configOnline(std::make_unique<Document>()) {}
 
@@ -86,11 +71,11 @@ void ControlMain::HandDown() {
 }
 
 void ControlMain::InitConfigOnline(const std::string& downloaded) {
-    *configOnline = ParseConfig(downloaded);
+    *configOnline = ConfigOnlineParse::Parse(downloaded);
     if (configOnline->is_object()) {
         FileManager::SetPrefString(FileManager::Prefs::configOnLineCache, downloaded);
     } else {
-        *configOnline = ParseConfig(FileManager::GetPrefString(FileManager::Prefs::configOnLineCache, ""));
+        *configOnline = ConfigOnlineParse::Parse(FileManager::GetPrefString(FileManager::Prefs::configOnLineCache, ""));
     }
 }
 

@@ -31,6 +31,13 @@ const Json& Member(const Json& object, const char* name) {
 
 }  // namespace
 
+Document Parse(std::string_view text) {
+    if (text.empty()) return {};
+    if (Document document = ParseJson(text); document.is_object()) return document;
+    Log::Error("The remote configuration is not a JSON object.");
+    return {};
+}
+
 AppUpdateType GetAppUpdateType(const Document& config) {
     const int times = GetRemindTimes(config);
     LogManager::Log(Format("Remind time: {0}", times));

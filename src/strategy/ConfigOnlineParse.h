@@ -24,6 +24,9 @@ namespace ConfigOnlineParse {
 
 using Document = nlohmann::ordered_json;
 
+/// JSON's null for an empty text and, with a log line, for one that is no JSON object.
+Document Parse(std::string_view text);
+
 /// Call it once a launch: it counts the suggestions.
 AppUpdateType GetAppUpdateType(const Document& config);
 /// On how many launches the first rule for this build and country suggests the update; 100 and more forces it.

@@ -31,8 +31,10 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 screenSize) 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    auto display = std::make_shared<SdlDisplay>();
-    if (!display->IsAvailable() || !HasVisibleDriver()) {
+    // Asked first, because SDL's own search for a display prints complaints.
+    const bool isNamed = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv(SDL_HINT_VIDEODRIVER);
+    auto display = isNamed ? std::make_shared<SdlDisplay>() : nullptr;
+    if (!display || !display->IsAvailable() || !HasVisibleDriver()) {
         Log::Error("There is no display to open a window on.");
         return nullptr;
     }
