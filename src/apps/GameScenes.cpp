@@ -5,6 +5,8 @@
 #include "config/ControlData.h"
 #include "content/ControlPicture.h"
 #include "menus/calendar/CanvasCalendar.h"
+#include "menus/developer/CanvasTest.h"
+#include "menus/developer/ControlTest.h"
 #include "menus/home/ButtonAppAd.h"
 #include "menus/home/CanvasMain.h"
 #include "menus/levels/CanvasLevel.h"
@@ -84,6 +86,9 @@ void BuildMainScene(Node& scene, const GameOptions& options) {
     CanvasButtonBack::prefab.Instantiate(scene);
     CanvasButtonShop::prefab.Instantiate(scene);
     CanvasPopBox::prefab.Instantiate(scene);
+
+    scene.AddChild("ControlTest").Add<ControlTest>();
+    if (options.devOverlay) CanvasTest::prefab.Instantiate(scene);
 }
 
 }  // namespace

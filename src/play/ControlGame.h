@@ -106,6 +106,8 @@ public:
     void GameStop();
     /// Stops the win sequence.
     void ClearInvoke() { coroutineGameWin.Stop(); }
+    /// Records the level as won, and moves on to the next.
+    void GameLevelUp();
     void GameNext();
     void OnInterstitialClose() { isInterClose = true; }
 
@@ -239,7 +241,6 @@ private:
 
     // ControlGameEnd.cpp
     void GameWin();
-    void GameLevelUp();
     bool HasNextLevel() const;
     Routine GameWinAnimation();
     Routine ShowNext();

@@ -3,6 +3,7 @@
 #include "ads/ControlAds.h"
 #include "base/Unicode.h"
 #include "engine/motion/Tween.h"
+#include "menus/dialogs/word/PopBoxDictionary.h"
 
 namespace Quillmoor {
 namespace {
@@ -19,6 +20,8 @@ void NativeAdArea::Init(std::shared_ptr<JavaObject> nativeAd) {
     ads.OnNativeAdShow.Subscribe(*this, [this] { OnNativeAdShow(); });
     ads.OnBlackCoverShow.Subscribe(*this, [this] { OnHideGraphic(); });
     ads.OnBlackCoverHide.Subscribe(*this, [this] { OnShowGraphic(); });
+    PopBoxDictionary::OnShow.Subscribe(*this, [this] { OnHideGraphic(); });
+    PopBoxDictionary::OnHideComplete.Subscribe(*this, [this] { OnShowGraphic(); });
 }
 
 void NativeAdArea::Show() {
