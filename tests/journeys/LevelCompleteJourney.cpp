@@ -115,7 +115,9 @@ TEST_F(LevelComplete, OnlyTodaysChallengePaysItems) {
         Do("play 1; wait 1");
         EXPECT_EQ(Sees("DailyChallengeReward"), reward == 1);
         EXPECT_FALSE(Sees("ButtonNext") || Sees("Gift"));
-        Do("tap ButtonClaim; tap ButtonClaim; wait 5");
+        Do("tap ButtonClaim; tap ButtonClaim");
+        EXPECT_FALSE(playtest::FindVisible("WordCard")->IsTappable());
+        Do("wait 5");
         EXPECT_EQ(DataManager::LoadItemCount(GameItemType::Hint) - hints, reward);
         if (main().UseControlCanvas()) Do("back; wait 1");
         EXPECT_EQ(State()["screen"], "Main");

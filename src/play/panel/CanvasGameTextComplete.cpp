@@ -308,6 +308,8 @@ void CanvasGameText::OnClickButtonClaim() {
         }
     }
     SetTakesTouches(*canvasGameTextButton, false);
+    // With a card's dictionary open, going back would close that instead of the level.
+    SetTakesTouches(wordCardArea->node(), false);
     PlayAnimationStarCollect();
 }
 
