@@ -2,6 +2,7 @@
 #include "ads/SdkSpy.h"
 #include "base/Disk.h"
 #include "journeys/Journey.h"
+#include "play/ControlGame.h"
 #include "playtest/Sight.h"
 #include "promo/Channel.h"
 #include "save/DataManager.h"
@@ -95,6 +96,31 @@ TEST_F(Adverts, AnInterstitialThatTheSdkRefusesCountsAsClosedASecondLater) {
     EXPECT_EQ(sdk.Count("AdViewClient.setPosition"), placed);
     Do("wait 0.2");
     EXPECT_GT(sdk.Count("AdViewClient.setPosition"), placed) << "a close puts the banner back in its place";
+}
+
+TEST_F(Adverts, AWonLevelIsReleasedByTheCloseOrASecondAfterARefusal) {
+    LaunchAsVeteran(levelWithAdverts);
+    bool& isReleased = ControlGame::Instance->isInterClose;
+
+    ASSERT_TRUE(main().ShowInterstitial(InterRequestSource::ApplicationPause));
+    Do("wait 5");
+    EXPECT_FALSE(isReleased);
+
+    ASSERT_TRUE(main().ShowInterstitial(InterRequestSource::GameWin));
+    Do("wait 2");
+    EXPECT_FALSE(isReleased);
+    Do("tap ButtonCloseAdvert; wait 0.1");
+    EXPECT_TRUE(std::exchange(isReleased, false));
+    Do("wait 2");
+    EXPECT_FALSE(isReleased) << "the fallback came second";
+
+    app().Drain();
+    sdk.refusing = {"AdManager.showInterAd"};
+    EXPECT_FALSE(main().ShowInterstitial(InterRequestSource::GameWin));
+    Do("wait 0.9");
+    EXPECT_FALSE(isReleased);
+    Do("wait 0.2");
+    EXPECT_TRUE(isReleased);
 }
 
 TEST_F(Adverts, AVideoReportsItsOwnSourceAndWhetherItWasWatched) {

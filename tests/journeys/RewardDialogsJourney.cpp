@@ -65,6 +65,26 @@ TEST_F(RewardDialogs, OnlyAWatchedVideoDoublesTheGift) {
     EXPECT_THAT(Gained(), AnyOf(2, 100, 200, 300));
 }
 
+TEST_F(RewardDialogs, FreeCoinsOnTheWayOutOfTheShopArePaidOnceForEachVideo) {
+    options.device.adverts = AdvertsMode::Demo;
+    LaunchRich();
+    Tap("ButtonShop");
+    Tap("ButtonBack");
+    Tap("ButtonWatch");
+    Do("wait 7");
+    Tap("ButtonWatch");
+    Do("wait 7; tap ButtonClaim; tap ButtonClaim");
+    EXPECT_EQ(Gained(), 2 * GameConfig::Current().ads.rewardVideoBonus);
+    EXPECT_EQ(State()["screen"], "Main");
+
+    Tap("ButtonShop");
+    Tap("ButtonBack");
+    Tap("ButtonWatch");
+    Tap("ButtonCloseAdvert");
+    EXPECT_EQ(Gained(), 2 * GameConfig::Current().ads.rewardVideoBonus);
+    EXPECT_EQ(State()["screen"], "Main");
+}
+
 TEST_F(RewardDialogs, AnItemIsHadForCoinsOrForAVideo) {
     for (const auto adverts : {AdvertsMode::None, AdvertsMode::Demo}) {
         options.device.adverts = adverts;
