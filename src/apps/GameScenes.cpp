@@ -16,11 +16,13 @@
 #include "play/board/CanvasQuad.h"
 #include "play/bonus/CanvasBonusWord.h"
 #include "play/complete/ControlParticle.h"
+#include "play/events/UserActionListenManager.h"
 #include "play/items/CanvasGameButton.h"
 #include "play/panel/CanvasGameText.h"
 #include "play/panel/CanvasGameTips.h"
 #include "play/panel/CanvasImagesBottom.h"
 #include "play/panel/CanvasPicturePreview.h"
+#include "play/tutorial/CanvasGuide.h"
 #include "promo/PushManager.h"
 #include "services/ControlLocalization.h"
 #include "services/ControlNotification.h"
@@ -89,6 +91,8 @@ void BuildMainScene(Node& scene, const GameOptions& options) {
 
     scene.AddChild("ControlTest").Add<ControlTest>();
     if (options.devOverlay) CanvasTest::prefab.Instantiate(scene);
+    CanvasGuide::prefab.Instantiate(scene);
+    scene.AddChild("UserActionListenManager").Add<UserActionListenManager>();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "play/complete/ImageGreat.h"
 #include "play/items/CanvasGameButton.h"
 #include "play/panel/CanvasGameText.h"
+#include "play/tutorial/CanvasGuide.h"
 #include "services/ControlSound.h"
 #include "shell/ControlInput.h"
 #include "shell/ControlMain.h"
@@ -108,7 +109,8 @@ void ControlGame::TakeWord(int no) {
     isRemoveQuad = true;
     ShowCanRemove(canRemoveDelay, no);
     if (isGuideMode) {
-        isGuideMode = false;
+        isGuideMode = CanvasGuide::Instance->HasOtherGuide();
+        CanvasGuide::Instance->QuitGuide();
         ClearQuadGuide();
     }
     OnWordVaild.Raise(ToUtf8(wordsNo[no].word));
@@ -148,7 +150,8 @@ void ControlGame::CheckImageGreat(const std::string& word) {
 }
 
 void ControlGame::ShowImageGreat() {
-    preImageGreat.Instantiate<ImageGreat>(*canvasAnimation1).Show(canvasGameText->rectUnbelievable->WorldPosition());
+    Node& layer = IsSwipeGuide(CanvasGuide::Instance->PeekCurrentGuide()) ? *canvasAnimation2 : *canvasAnimation1;
+    preImageGreat.Instantiate<ImageGreat>(layer).Show(canvasGameText->rectUnbelievable->WorldPosition());
 }
 
 }  // namespace Quillmoor

@@ -182,8 +182,11 @@ private:
     void CheckAppUpdate();
     void DisplayCanvasGameText();
     void SetGameStart();
-    /// Unless forced, not while an update is on offer.
-    void CheckGuideRemoveWord(bool force);
+    /// Unless forced, not while an update is on offer. Without `show`, a guide only falls due.
+    void CheckGuideRemoveWord(bool force, bool show);
+    void ShowGuideRemoveWord(GuideType type);
+    void ShowGuideRemoveWordReverse(GuideType type);
+    void ShowGuideLevelClues(GuideType type);
     void EscapeHandler();
 
     ControlCanvasState canvasState = ControlCanvasState::Loading;

@@ -15,9 +15,11 @@
 #include "play/panel/CanvasGameText.h"
 #include "play/panel/CanvasGameTips.h"
 #include "play/panel/CanvasImagesBottom.h"
+#include "play/tutorial/CanvasGuide.h"
 #include "save/DataManager.h"
 #include "services/ControlSound.h"
 #include "services/LocalizationManager.h"
+#include "services/look/Style.h"
 #include "shell/ControlCanvas.h"
 #include "shell/ControlMain.h"
 #include "strategy/GuideStrategy.h"
@@ -29,6 +31,15 @@
 
 namespace Quillmoor {
 namespace {
+
+constexpr int guideOrder = style::order::guide;
+
+std::vector<Ref<Node>> TilesAndPicture() {
+    const std::vector<Node*> tiles = CanvasQuad::Instance->GetCanOperateQuadTransforms();
+    std::vector<Ref<Node>> targets(tiles.begin(), tiles.end());
+    targets.emplace_back(CanvasGameText::Instance->GetPictureAreaTransform());
+    return targets;
+}
 
 void HideLevelScreens() {
     CanvasGameTips::Instance->Disappear();
@@ -107,7 +118,7 @@ void ControlMain::CheckDailyReward() {
 
 void ControlMain::StartNormal() {
     gameMode = GameMode::Normal;
-    if (GetLevel(gameMode) == GetUnlock(gameMode)) CheckGuideRemoveWord(false);
+    if (GetLevel(gameMode) == GetUnlock(gameMode)) CheckGuideRemoveWord(false, false);
     DisplayCanvasGameTips();
 }
 
@@ -150,13 +161,13 @@ void ControlMain::DisplayCanvasGame() {
 void ControlMain::ShowGameUI() {
     DisplayCanvasGameText();
     SetGameStart();
-    // Guide mode lets only the tiles of a guide be touched, so it must not stay on without one.
+    // Guide mode lets only the tiles of a guide be touched, so it stays off unless one comes up.
     ControlGame::Instance->isGuideMode = false;
 
     const int level = GetLevel(gameMode);
     if (gameMode != GameMode::DailyChallenge && level != GetUnlock(gameMode)) return;
-    CheckGuideRemoveWord(false);
-    GuideStrategy::CheckGuideLevelClues(gameMode, level, {});
+    CheckGuideRemoveWord(false, true);
+    GuideStrategy::CheckGuideLevelClues(gameMode, level, [this](GuideType type) { ShowGuideLevelClues(type); });
     GuideStrategy::CheckGuideShowWordDefinition(gameMode, level,
                                                 [](GuideType type) { CanvasGameText::Instance->ShowGuide(type); });
     RateStrategy::CheckRate(gameMode, level, [this] { ShowRate(); });
@@ -174,10 +185,32 @@ void ControlMain::SetGameStart() {
     OnGameStart.Raise(gameMode, GetLevel(gameMode));
 }
 
-void ControlMain::CheckGuideRemoveWord(bool force) {
+void ControlMain::CheckGuideRemoveWord(bool force, bool show) {
     if (updateType != AppUpdateType::None && !force) return;
-    GuideStrategy::CheckGuideRemoveWord(gameMode, GetLevel(gameMode), {});
-    GuideStrategy::CheckGuideRemoveWordReverse(gameMode, GetLevel(gameMode), {});
+    GuideStrategy::CheckGuideRemoveWord(gameMode, GetLevel(gameMode), [&](GuideType type) {
+        if (show) ShowGuideRemoveWord(type);
+    });
+    GuideStrategy::CheckGuideRemoveWordReverse(gameMode, GetLevel(gameMode), [&](GuideType type) {
+        if (show) ShowGuideRemoveWordReverse(type);
+    });
+}
+
+void ControlMain::ShowGuideRemoveWord(GuideType type) {
+    if (type != GuideType::RemoveWord) return;
+    // Gathered once: the first guide lifts the tiles out of the board's layer.
+    const auto targets = TilesAndPicture();
+    GuideStrategy::CheckGuideRemoveWordCount([] { return ControlGame::Instance->GetRemovedCount(); },
+                                             [&] { CanvasGuide::Instance->AddGuide(type, targets, guideOrder, true); });
+}
+
+void ControlMain::ShowGuideRemoveWordReverse(GuideType type) {
+    if (type != GuideType::RemoveWordReverse) return;
+    CanvasGuide::Instance->AddGuide(type, TilesAndPicture(), guideOrder, true);
+}
+
+void ControlMain::ShowGuideLevelClues(GuideType type) {
+    if (type != GuideType::LevelClues) return;
+    CanvasGuide::Instance->AddGuide(type, {CanvasGameText::Instance->GetPictureAreaTransform()}, guideOrder, false);
 }
 
 void ControlMain::ShowCanvasGame() {

@@ -7,9 +7,11 @@
 #include "play/ControlGame.h"
 #include "play/board/ImageQuad.h"
 #include "play/panel/CanvasGameText.h"
+#include "play/tutorial/CanvasGuide.h"
 #include "playtest/Sight.h"
 #include "shell/CanvasLoading.h"
 #include "shell/ControlMain.h"
+#include "ui/GameCanvas.h"
 
 namespace Quillmoor::playtest {
 namespace {
@@ -58,11 +60,21 @@ bool SwipeAnyWord(Driver& driver) {
     return false;
 }
 
+/// Taps the guide's button, or else what it has lifted.
+void FollowGuide(Driver& driver) {
+    const CanvasGuide& guide = *CanvasGuide::Instance;
+    if (!guide.gameCanvas->group->interactable) return;
+    if (const auto place = TappablePlace([&](const Node& node) { return node.IsInside(guide.node()); }))
+        driver.Tap(*place);
+}
+
 /// Does the one thing that leads on from here, if there is any yet.
 void MakeMove(Driver& driver) {
     const ControlMain& main = *ControlMain::Instance;
     if (SwipeAnyWord(driver) || TapNamed(driver, "ButtonCloseAdvert")) return;
-    if (main.UseControlCanvas() || main.IsShowBonusWord()) {
+    if (CanvasGuide::Instance->IsGuiding()) {
+        FollowGuide(driver);
+    } else if (main.UseControlCanvas() || main.IsShowBonusWord()) {
         if (!TapNamed(driver, "ButtonClose")) driver.PressKey(Input::backKey);
     } else if (main.CanvasState() == ControlCanvasState::Main) {
         TapNamed(driver, "ButtonStart");

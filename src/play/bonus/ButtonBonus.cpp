@@ -2,6 +2,7 @@
 
 #include "ads/ControlAds.h"
 #include "play/ControlGame.h"
+#include "play/tutorial/CanvasGuide.h"
 #include "shell/ControlMain.h"
 #include "strategy/ContrastStrategy.h"
 #include "strategy/GuideStrategy.h"
@@ -56,6 +57,7 @@ void ButtonBonus::OnClick() {
     } else {
         PlayAnimationBonusBurst();
     }
+    CanvasGuide::Instance->QuitGuide();
 }
 
 // The meter
@@ -100,6 +102,7 @@ void ButtonBonus::CheckBonusGuide(bool isFoundHandler) {
         node().SetActive(true);
         group->alpha = 0;
         Show();
+        CanvasGuide::Instance->AddGuide(type, {node()});
     });
 }
 

@@ -1,8 +1,8 @@
 #include "play/items/ButtonGameItem.h"
 
 #include "engine/motion/Tween.h"
-#include "engine/ui/Layout.h"
 #include "play/ControlGame.h"
+#include "play/tutorial/CanvasGuide.h"
 #include "save/DataManager.h"
 #include "shell/ControlMain.h"
 #include "strategy/GuideStrategy.h"
@@ -19,7 +19,13 @@ constexpr float jiggleTime = 0.05f;
 
 }  // namespace
 
+void ButtonGameItem::Awake() {
+    // Ahead of the item's own action, which may open the shop.
+    button->onClick.Subscribe(*this, [this] { QuitGudide(); });
+}
+
 void ButtonGameItem::Start() {
+    CanvasGuide::Instance->OnQuitGuide.Subscribe(*this, [this](GuideType type) { QuitGuideHandler(type); });
     if (guideEnable) CheckShowEnable();
 }
 
@@ -103,8 +109,17 @@ void ButtonGameItem::Guide(GuideType type) {
     if (DataManager::LoadGameItemEnable(buttonType)) return;
     node().SetActive(true);
     SetBlocksRaycasts(true);
-    // The button stands in a slot, and the slots in a row.
-    RebuildLayout(*node().Parent()->Parent());
+    Run(QueueGuide());
+}
+
+Routine ButtonGameItem::QueueGuide() {
+    // Its place in the row is known once its neighbours have shown or hidden themselves too.
+    co_await EndOfFrame();
+    CanvasGuide::Instance->AddGuide(GetGuideType(), {node()});
+}
+
+void ButtonGameItem::QuitGudide() {
+    if (CanvasGuide::Instance->IsGuiding()) CanvasGuide::Instance->QuitGuide();
 }
 
 void ButtonGameItem::QuitGuideHandler(GuideType type) {

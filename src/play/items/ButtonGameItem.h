@@ -43,12 +43,15 @@ public:
     void QuitGuideHandler(GuideType type);
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
     void CheckShowEnable();
     void CheckGuide();
     void Guide(GuideType type);
+    Routine QueueGuide();
+    void QuitGudide();
 
     GameItemType buttonType = GameItemType::Magnifier;
     bool guideEnable = false;

@@ -11,6 +11,7 @@
 #include "play/panel/ImageSelect.h"
 #include "play/panel/PictureArea.h"
 #include "play/panel/Script.h"
+#include "play/tutorial/CanvasGuide.h"
 #include "shell/ControlMain.h"
 #include "strategy/GuideStrategy.h"
 #include "ui/follow/FollowAlpha.h"
@@ -221,7 +222,7 @@ void CanvasGameText::CheckGuideWordDefinition(int no) {
 
 void CanvasGameText::ShowGuide(GuideType type) {
     if (type != GuideType::WordDefinition || !ControlGame::Instance->isStart || !pictureArea) return;
-    if (Node* label = pictureArea->GetShowButtonRectTransform()) OnGuideWordDefinition.Raise(*label);
+    if (Node* label = pictureArea->GetShowButtonRectTransform()) CanvasGuide::Instance->AddGuide(type, {label});
 }
 
 void CanvasGameText::OnBannerVisibility(float f) {

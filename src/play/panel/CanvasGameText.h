@@ -54,8 +54,6 @@ public:
     std::string AskMeanWord;
     /// The label of the first word that was found on the picture has been tapped.
     Event<const std::string&> OnWordButtonClick;
-    /// The tutorial should point at this label.
-    Event<Node&> OnGuideWordDefinition;
     /// The won level moved the frontier on.
     bool isLevelUp = false;
 

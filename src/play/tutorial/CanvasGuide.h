@@ -15,6 +15,10 @@ class Canvas;
 class CanvasGuideContent;
 class GameCanvas;
 
+constexpr bool IsSwipeGuide(GuideType type) {
+    return type == GuideType::RemoveWord || type == GuideType::RemoveWordReverse;
+}
+
 /// The tutorial overlay. It shows the requested guides one after another: each dims the screen, lifts what it is about
 /// above the dark, and stays until the player has done what it asks.
 class CanvasGuide : public Component {

@@ -84,8 +84,9 @@ void CanvasGuideContent::GenerateRemoveWord(GuideType type, Targets trans) {
     ControlGame& level = *ControlGame::Instance;
     const auto [word, position] = SwipeLesson(type);
     const std::string_view key = IsSecondSwipe(type) ? "Now play the word" : "Swipe the word";
-    Node& box =
-        GenerateMessageBox(swipeTextWidth).SetMessage(Format(LocalizationManager::Instance().GetText(key), word)).node();
+    Node& box = GenerateMessageBox(swipeTextWidth)
+                    .SetMessage(Format(LocalizationManager::Instance().GetText(key), word))
+                    .node();
     box.pivot = {0.5f, 0};
 
     Vec2 start, end;

@@ -10,10 +10,6 @@ namespace Quillmoor {
 
 class GuideMessageBox;
 
-constexpr bool IsSwipeGuide(GuideType type) {
-    return type == GuideType::RemoveWord || type == GuideType::RemoveWordReverse;
-}
-
 /// What one guide shows around its lifted objects: a message, and a hand, a ring or an arrow.
 class CanvasGuideContent : public Component {
 public:

@@ -28,7 +28,9 @@ private:
 
     void CheckInterval();
     void CheckSave();
-    void SaveTotalTime(int level, float seconds) { totalTimeDatas.Save(currentMode, currentLanguage, {level, seconds}); }
+    void SaveTotalTime(int level, float seconds) {
+        totalTimeDatas.Save(currentMode, currentLanguage, {level, seconds});
+    }
 
     /// The level, and the seconds played on it.
     ListenerRecords<std::pair<int, float>> totalTimeDatas{prefKey};
