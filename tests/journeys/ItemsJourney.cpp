@@ -96,6 +96,7 @@ TEST_F(Items, AnItemIsHiddenUntilItsLevel) {
     Do("wait 1");
     EXPECT_TRUE(Sees("ButtonSkipLevel"));
     Do("play 1; back");
+    Tap("Got It");
     Settle();
     EXPECT_FALSE(Sees("ButtonSkipLevel"));
 }

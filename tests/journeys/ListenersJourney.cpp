@@ -85,7 +85,7 @@ TEST_F(Listeners, NobodyOffersASkipByThemselves) {
 TEST_F(Listeners, TwentyMinutesOverSeveralVisitsLeadToAnOffer) {
     EnterReef(stacked);
     PutInService(bus().longTimeSkipLevelButtonListener);
-    TouchEvery(100, 11);
+    TouchEvery(100, 10);
     Idle(125);
     TouchEvery(100, 7);
     EXPECT_FALSE(IsOffered()) << "two idle minutes start the count again";

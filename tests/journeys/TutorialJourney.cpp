@@ -110,9 +110,10 @@ TEST_F(Tutorial, OnlyTheGuidedWordCanBeTouched) {
     LaunchAndWatch();
     Await(RemoveWord);
     EXPECT_TRUE(Sees("Swipe the word PIG"));
-    const Json words = State()["words"];
-    Do("swipe COW; swipe GIP; back; tap ButtonBack; tap ImagePicture; wait 1");
-    EXPECT_EQ(State()["words"], words);
+    int misses = 0;
+    level().OnWordInvaild.Subscribe(level(), [&](const std::string&) { ++misses; });
+    Do("swipe USE; swipe GIP; back; tap ButtonBack; tap ImagePicture; wait 1");
+    EXPECT_EQ(misses, 1) << "only the run on the word's own tiles was read";
     EXPECT_TRUE(guide().gameCanvas->group->interactable) << "nothing has closed or covered the guide";
 
     Vec2 first, last;

@@ -138,6 +138,8 @@ float CanvasGameText::GetCharPositionAndScale(int no, std::vector<Vec2>& positio
 }
 
 void CanvasGameText::ShowButton(int no, bool playAnim) {
+    // Also in a resumed level, where a guide that was cut short needs a word to point at.
+    if (pictureArea) pictureArea->SetFirstShowButton(no);
     Mode() == GameMode::Bible ? bibleTextArea->ShowWord(no) : pictureArea->ShowWord(no, playAnim);
 }
 
