@@ -88,11 +88,11 @@ void BuildMainScene(Node& scene, const GameOptions& options) {
     CanvasButtonBack::prefab.Instantiate(scene);
     CanvasButtonShop::prefab.Instantiate(scene);
     CanvasPopBox::prefab.Instantiate(scene);
+    CanvasGuide::prefab.Instantiate(scene);
+    scene.AddChild("UserActionListenManager").Add<UserActionListenManager>();
 
     scene.AddChild("ControlTest").Add<ControlTest>();
     if (options.devOverlay) CanvasTest::prefab.Instantiate(scene);
-    CanvasGuide::prefab.Instantiate(scene);
-    scene.AddChild("UserActionListenManager").Add<UserActionListenManager>();
 }
 
 }  // namespace

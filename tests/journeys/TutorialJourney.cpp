@@ -91,6 +91,8 @@ TEST_F(Tutorial, EachGuideComesBackAfterARestartUntilItHasBeenFollowed) {
     Tap("Got It");
     Do(fmt::format("swipe {}", ToUtf8(level().game->GetHint())));
     RestartDuring(WordDefinition);
+    Tap("Word");
+    EXPECT_EQ(State()["dialog"], "Dictionary");
     winAndGoOn(3);
     RestartDuring(GameItemHint);
     winAndGoOn(3);
