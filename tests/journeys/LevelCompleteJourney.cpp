@@ -6,6 +6,7 @@
 #include "play/panel/CanvasGameText.h"
 #include "playtest/Sight.h"
 #include "save/DataManager.h"
+#include "shell/ControlInput.h"
 #include "shell/ControlMain.h"
 
 namespace Quillmoor {
@@ -119,7 +120,8 @@ TEST_F(LevelComplete, OnlyTodaysChallengePaysItems) {
         EXPECT_FALSE(playtest::FindVisible("WordCard")->IsTappable());
         Do("wait 5");
         EXPECT_EQ(DataManager::LoadItemCount(GameItemType::Hint) - hints, reward);
-        if (main().UseControlCanvas()) Do("back; wait 1");
+        ASSERT_TRUE(driver().WaitUntil(ControlInput::EscapeEnable)) << "the calendar has counted its star";
+        Do("back; wait 1");
         EXPECT_EQ(State()["screen"], "Main");
         EXPECT_TRUE(playtest::FindVisible("ButtonShop")->IsTappable());
     }
