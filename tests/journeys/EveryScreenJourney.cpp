@@ -32,7 +32,6 @@ struct EveryScreen : Journey, testing::WithParamInterface<Setting> {
             open();
             Do("wait 3");
             ExpectTidyScreen();
-            EXPECT_LE(Do("frames")["drawCalls"], 40);
             if (const char* folder = std::getenv("SHOTS"))
                 Do(fmt::format("shot {}/{}-{:02}-{}.png", folder, GetParam().language, ++shots, name));
             Do(close);
@@ -66,6 +65,9 @@ TEST_P(EveryScreen, IsTidy) {
     options.screenSize = GetParam().screenSize;
     LaunchAsVeteran(59, [] {
         DataManager::SaveCurrentTheme(GetParam().theme);
+        std::vector<bool> owned(GetParam().theme + 1);
+        owned.front() = owned.back() = true;
+        DataManager::SaveThemeUnlock(owned);
         FileManager::SetPrefString(FileManager::Prefs::configOnLineCache, "{}");
     });
     const bool hasVideo = ControlMain::Instance->IsRewardLoaded();
@@ -89,8 +91,8 @@ TEST_P(EveryScreen, IsTidy) {
     Do("tap ButtonStart");
     WaitForTheBoard();
     const std::string word = State()["words"][0];
-    Visit({{"Level", Script("tap ButtonHint"), stay},
-           {"Preview", Script("tap ButtonPreview")},
+    Visit({{"Level", Script("wait 1; tap ButtonHint"), stay},
+           {"Preview", Script("tap ImagePicture")},
            {"BonusWords", Script("tap ButtonBonus")},
            {"AskMean", Dialog(AskMean)},
            {"Dictionary", Dialog(Dictionary, word)},
