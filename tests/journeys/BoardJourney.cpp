@@ -59,6 +59,32 @@ TEST_F(Board, AWordIsTakenInEitherDirectionOfItsRunAndTheRestSettles) {
     EXPECT_EQ(State()["words"], Json({"VASE"}));
 }
 
+TEST_F(Board, APresetIsPlayedOnlyWhenItHoldsTheLevelsWords) {
+    constexpr int presetLevel = 10;
+    LaunchAsVeteran(presetLevel);
+    Tap("ButtonStart");
+    level().GamePreInit({{u"OTTER", 0}, {u"REED", 1}});
+    Settle();
+    EXPECT_EQ(State()["words"], Json({"OTTER", "REED"}));
+    ExpectTilesInPlace();
+
+    Do("back");
+    Enter();
+    EXPECT_EQ(level().game->data, DataManager::LoadLevelPreset("LevelsPreset/English/Normal/Level_10")->data);
+}
+
+TEST_F(Board, ADailyChallengeGildsEveryWordAndLeavesTheFrontierAlone) {
+    LaunchAsVeteran(23);
+    ControlMain::Instance->StartDailyChallenge(now.Day());
+    Settle();
+    std::multiset<int> gilded;
+    for (const Point cell : GoldCells()) gilded.insert(level().game->data[cell].no);
+    for (const Word& word : level().wordsNo) EXPECT_EQ(gilded.count(word.no), 1u);
+    Do("play 1");
+    EXPECT_TRUE(ControlMain::Instance->DailyChallengeInfo().isCompleted);
+    EXPECT_EQ(State()["unlock"], 23);
+}
+
 TEST_F(Board, ASwipeMayBeginAndEndOffTheBoard) {
     EnterReef(stacked);
     const float y = level().quads.front()->node().WorldPosition().y;

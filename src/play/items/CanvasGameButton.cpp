@@ -25,12 +25,12 @@ void CanvasGameButton::ShowContent() {
         FileManager::LoadResource<Prefab>(FileManager::Resource::canvasContentPrefabs, preButtonContentName);
     buttonContent = content.Instantiate<GameButtonContent>(*gameCanvas->rectContent);
     buttonContent->GenerateUI();
-    if (ControlAds::Instance->IsBannerVisibility()) buttonContent->SetOffset(ControlAds::BannerHeight());
 
     skipLevelButton = preSkipLevelButton.Instantiate<GroupItem>(*gameCanvas->rectContent);
     skipLevelButton->Init();
     skipLevelButton->node().Get<Button>()->onClick.Subscribe(
         *this, [] { CanvasPopBox::Instance->ShowPopBox(PopBoxEnum::SkipLevel); });
+    if (ControlAds::Instance->IsBannerVisibility()) OnBannerVisibility(ControlAds::BannerHeight());
     if (IsEnableSkipLevelButton()) ShowSkipLevelButton();
 }
 
@@ -66,7 +66,9 @@ void CanvasGameButton::RandomHintJiggle() {
 }
 
 void CanvasGameButton::OnBannerVisibility(float bannerHeight) {
-    if (buttonContent) buttonContent->SetOffset(bannerHeight);
+    if (!buttonContent) return;
+    buttonContent->SetOffset(bannerHeight);
+    skipLevelButton->node().anchoredPosition.y += bannerHeight;
 }
 
 SkipLevelOffer CanvasGameButton::LoadSkipLevelOffer() {

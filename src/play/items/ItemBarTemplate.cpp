@@ -75,7 +75,11 @@ void BuildButtonContent(Node& root) {
 }
 
 void BuildSkipLevelButton(Node& root) {
-    MakeWideButton(root, Tone::Accent).Size(180, 92).From(Anchor::UpperRight, -110, -812).Caption("Skip").ClickSound();
+    MakeWideButton(root, Tone::Accent)
+        .Size(180, 100)
+        .From(Anchor::LowerCenter, -88, barHeight / 2 - 4)
+        .Caption("Skip")
+        .ClickSound();
     auto& group = root.Add<GroupItem>();
     group.blocksRaycasts = group.interactable = group.isPop = group.isDefaultHide = true;
 }
