@@ -127,7 +127,6 @@ public:
     /// The update dialog has closed.
     void CheckAppUpdateQuit();
     void CheckDailyReward();
-    /// Off while the home screen is only passed through.
 
     // The road into a level, and back
 
@@ -194,6 +193,7 @@ private:
     bool isShowNext = false;
     bool isShowBonusWord = false;
     bool isFirst = false;
+    /// Off while the home screen is only passed through.
     bool EnableShowCheckin = true;
 
     GameMode gameMode = GameMode::Normal;

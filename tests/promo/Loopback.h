@@ -16,6 +16,7 @@ public:
         server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             std::unique_lock lock(mutex);
             ++hits[request.path];
+            for (const auto& [name, value] : request.params) parameters[name] = value;
             released.wait(lock, [&] { return !stalled.contains(request.path); });
             if (files.contains(request.path)) return response.set_content(files[request.path], "text/plain");
             response.status = 404;
@@ -42,6 +43,12 @@ public:
         return hits[path];
     }
 
+    /// Decoded, from the last query that had it.
+    std::string Parameter(const std::string& name) {
+        const std::scoped_lock lock(mutex);
+        return parameters[name];
+    }
+
 private:
     void Change(const std::function<void()>& change) {
         const std::scoped_lock lock(mutex);
@@ -54,6 +61,7 @@ private:
     std::map<std::string, std::string> files;
     std::set<std::string> stalled;
     std::map<std::string, int> hits;
+    std::map<std::string, std::string> parameters;
     httplib::Server server;
     int port = 0;
     std::jthread thread;
