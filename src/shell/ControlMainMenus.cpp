@@ -1,3 +1,4 @@
+#include "menus/dialogs/reward/PopBoxItemVideo.h"
 #include "menus/levels/CanvasLevel.h"
 #include "menus/shop/CanvasShop.h"
 #include "menus/themes/CanvasTheme.h"
@@ -28,7 +29,7 @@ void ControlMain::ShowCanvasLevel() {
 }
 
 void ControlMain::ShowCanvasShop() {
-    if (!UseControlCanvas()) ShowChromeOnly(*this);
+    if (!UseControlCanvas() || PopBoxItemVideo::isShow()) ShowChromeOnly(*this);
     CanvasShop::Instance->StateSave = canvasState;
     ControlCanvas::Instance->ShowCanvas(*CanvasShop::Instance->gameCanvas);
 }

@@ -1,4 +1,3 @@
-#include "base/Strings.h"
 #include "journeys/Journey.h"
 #include "menus/calendar/CanvasCalendarContent.h"
 #include "playtest/Sight.h"

@@ -1,10 +1,8 @@
 #include "ads/ControlAds.h"
-#include "engine/input/Input.h"
 #include "journeys/Journey.h"
 #include "menus/levels/CanvasLevel.h"
 #include "menus/levels/CanvasLevelContent.h"
 #include "menus/levels/LevelItem.h"
-#include "menus/levels/PicLevelItem.h"
 #include "playtest/Sight.h"
 #include "shell/ControlMain.h"
 
@@ -17,6 +15,8 @@ struct ChapterList : Journey {
         Tap("ButtonLevel");
         Do("wait 2");
     }
+
+    void TapHeader(int chapter) { driver().Tap(Cell(chapter).Find("ButtonChapter")->WorldBounds().Center()); }
 
     static RecyclingList& List() { return *CanvasLevel::Instance->LevelContent()->scrollRect; }
     static Rect View() { return List().viewport->WorldBounds(); }
@@ -66,7 +66,7 @@ TEST_F(ChapterList, AnOpeningChapterRisesToTheTopAndAClosingOneStays) {
     EXPECT_NEAR(top, View().max.y - 22, 1);
     EXPECT_TRUE(Sees("Level 51"));
 
-    Do("tap Chapter 6");
+    TapHeader(6);
     for (int frame = 0; frame < 40; ++frame) {
         driver().Frame();
         ASSERT_NEAR(Cell(6).WorldBounds().max.y, top, 1) << frame;
@@ -82,8 +82,10 @@ TEST_F(ChapterList, ItsEndRestsAboveTheBannerAndItsCellsAreReused) {
     Open(last * 10 - 1);
     const float floor = View().min.y + ControlAds::BannerHeight() + 44;
     EXPECT_NEAR(Cell(last).WorldBounds().min.y, floor, 2);
-    for (int toggle = 0; toggle < 2; ++toggle) {
-        Tap(fmt::format("Chapter {}", last));
+    for (const float height : {CanvasLevelContent::CollapseHeight, CanvasLevelContent::ExpandHeight}) {
+        TapHeader(last);
+        Do("wait 1");
+        EXPECT_EQ(Cell(last).Size().y, height);
         EXPECT_NEAR(Cell(last).WorldBounds().min.y, floor, 2);
     }
 

@@ -1,7 +1,5 @@
 #include "journeys/Journey.h"
 #include "menus/calendar/CanvasCalendar.h"
-#include "playtest/Sight.h"
-#include "save/DataManager.h"
 
 namespace Quillmoor {
 namespace {

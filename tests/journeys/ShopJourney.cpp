@@ -118,6 +118,19 @@ TEST_F(Shop, LeadsBackIntoTheLevelThatItWasOpenedFrom) {
     EXPECT_EQ(State()["unlock"], 4);
 }
 
+TEST_F(Shop, LeavingOffersTheFreeCoinsOnceInEachVisit) {
+    options.device.adverts = AdvertsMode::Demo;
+    LaunchAsVeteran(20);
+    for (int visit = 0; visit < 2; ++visit) {
+        Tap("ButtonShop");
+        Tap("ButtonBack");
+        EXPECT_EQ(State()["dialog"], "FreeCoins");
+        Do("back; wait 1");
+        EXPECT_EQ(State()["screen"], "Main");
+        EXPECT_FALSE(Sees("Shop"));
+    }
+}
+
 TEST_F(Shop, TheLastRowCanBeScrolledClearOfTheBanner) {
     options.device.adverts = AdvertsMode::Demo;
     Open(20);

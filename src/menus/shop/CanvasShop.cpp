@@ -8,6 +8,7 @@
 #include "device/Device.h"
 #include "device/HttpClient.h"
 #include "menus/MenuLists.h"
+#include "menus/dialogs/reward/PopBoxItemVideo.h"
 #include "menus/shop/CanvasShopContent.h"
 #include "save/DataManager.h"
 #include "shell/ControlCanvas.h"
@@ -78,7 +79,7 @@ void CanvasShop::OnBannerVisibility(float height) {
 
 void CanvasShop::Escape() {
     ControlMain& main = *ControlMain::Instance;
-    const bool isOverItemVideo = false;
+    const bool isOverItemVideo = PopBoxItemVideo::isShow();
     IsShowFressCoins = main.IsRewardLoaded() && !IsShowFressCoins && !isOverItemVideo;
     if (IsShowFressCoins) {
         gameCanvas->HideContent();
