@@ -44,7 +44,7 @@ TEST_F(Shop, CancellingGrantsNothingAndABundleGrantsEverything) {
     options.device.adverts = AdvertsMode::Demo;
     Open(20);
     for (const char* refusal : {"tap Cancel", "back"}) {
-        Tap("$ 4.99");
+        Tap("$ 19.99");
         ASSERT_TRUE(Sees("No money is charged."));
         ExpectTidyScreen();
         Do(refusal);
@@ -54,13 +54,13 @@ TEST_F(Shop, CancellingGrantsNothingAndABundleGrantsEverything) {
         EXPECT_FALSE(Sees("DemoAdvert")) << "coming back from the store shows no advert";
     }
 
-    Do("tap $ 4.99; wait 0.1; tap Buy; wait 0.5");
+    Do("tap $ 19.99; wait 0.1; tap Buy; wait 0.5");
     EXPECT_FALSE(Sees("DemoBanner"));
     Launch();
-    EXPECT_EQ(State()["coins"], 1400);
+    EXPECT_EQ(State()["coins"], 6200);
     EXPECT_TRUE(DataManager::LoadIsBuyAds());
     for (const auto item : {GameItemType::Hint, GameItemType::Magnifier, GameItemType::Shuffle}) {
-        EXPECT_EQ(DataManager::LoadItemCount(item), 8);
+        EXPECT_EQ(DataManager::LoadItemCount(item), 28);
     }
 }
 
