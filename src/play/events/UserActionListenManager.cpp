@@ -6,14 +6,11 @@
 #include "shell/ControlMain.h"
 
 namespace Quillmoor {
-namespace {
 
 template <class... Args>
-void Republish(const Tracked& bus, Event<Args...>& source, UserActionEvent<Args...>& event) {
-    source.Subscribe(bus, [&event](Args... payload) { event.Invoke(payload...); });
+void UserActionListenManager::Hear(Event<Args...>& source, void (UserActionListenManager::*handler)(Args...)) {
+    source.Subscribe(*this, [this, handler](Args... payload) { (this->*handler)(payload...); });
 }
-
-}  // namespace
 
 void UserActionListenManager::Awake() {
     Instance = this;
@@ -23,21 +20,29 @@ void UserActionListenManager::Awake() {
 
 void UserActionListenManager::Start() {
     ControlMain& main = *ControlMain::Instance;
-    Republish(*this, main.OnGameStart, onGameStart);
-    Republish(*this, main.OnGameStop, onGameStop);
-    Republish(*this, main.OnGameWin, onGameWin);
+    Hear(main.OnGameStart, &UserActionListenManager::OnGameStart);
+    Hear(main.OnGameStop, &UserActionListenManager::OnGameStop);
+    Hear(main.OnGameWin, &UserActionListenManager::OnGameWin);
 
     ControlGame& level = *ControlGame::Instance;
-    Republish(*this, level.OnWordVaild, onGameWordVaild);
-    Republish(*this, level.OnWordInvaild, onGameWordInvaild);
-    Republish(*this, level.OnBonusFound, onGameBonusFound);
-    Republish(*this, level.OnBonusExist, onGameBonusExist);
-    Republish(*this, level.OnUseGameItem, onUseGameItem);
+    Hear(level.OnWordVaild, &UserActionListenManager::OnGameWordVaild);
+    Hear(level.OnWordInvaild, &UserActionListenManager::OnGameWordInvaild);
+    Hear(level.OnBonusFound, &UserActionListenManager::OnGameBonusFound);
+    Hear(level.OnBonusExist, &UserActionListenManager::OnGameBonusExist);
+    Hear(level.OnUseGameItem, &UserActionListenManager::OnUseGameItem);
 
-    ControlInput::OnTouch().Subscribe(*this, [this] { onUserTouch.Invoke(ControlInput::TouchPosition()); });
-    ControlInput::OnClick().Subscribe(*this, [this] { onUserClick.Invoke(ControlInput::TouchPosition()); });
-    Republish(*this, ControlInput::OnEscape(), onUserPressEscape);
-    Republish(*this, CanvasGameButton::Instance->OnSkipLevelButtonShow, onSkipLevelButtonShow);
+    Hear(ControlInput::OnTouch(), &UserActionListenManager::OnUserTouch);
+    Hear(ControlInput::OnClick(), &UserActionListenManager::OnUserClick);
+    Hear(ControlInput::OnEscape(), &UserActionListenManager::OnUserPressEscape);
+    Hear(CanvasGameButton::Instance->OnSkipLevelButtonShow, &UserActionListenManager::OnSkipLevelButtonShow);
+}
+
+void UserActionListenManager::OnUserTouch() {
+    onUserTouch.Invoke(ControlInput::TouchPosition());
+}
+
+void UserActionListenManager::OnUserClick() {
+    onUserClick.Invoke(ControlInput::TouchPosition());
 }
 
 void UserActionListenManager::Update() {

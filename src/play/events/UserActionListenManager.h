@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "engine/scene/Component.h"
 #include "play/events/ItemHintJiggleListener.h"
 #include "play/events/skip/LongTimeSkipLevelButtonListener.h"
@@ -37,6 +38,22 @@ protected:
 
 private:
     void Update() override;
+
+    template <class... Args>
+    void Hear(Event<Args...>& source, void (UserActionListenManager::*handler)(Args...));
+
+    void OnGameStart(GameMode mode, int level) { onGameStart.Invoke(mode, level); }
+    void OnGameStop(GameMode mode, int level) { onGameStop.Invoke(mode, level); }
+    void OnGameWin(GameMode mode, int level) { onGameWin.Invoke(mode, level); }
+    void OnGameWordVaild(const std::string& word) { onGameWordVaild.Invoke(word); }
+    void OnGameWordInvaild(const std::string& word) { onGameWordInvaild.Invoke(word); }
+    void OnGameBonusFound(const std::string& word) { onGameBonusFound.Invoke(word); }
+    void OnGameBonusExist(const std::string& word) { onGameBonusExist.Invoke(word); }
+    void OnUseGameItem(GameItemType type) { onUseGameItem.Invoke(type); }
+    void OnUserTouch();
+    void OnUserClick();
+    void OnUserPressEscape() { onUserPressEscape.Invoke(); }
+    void OnSkipLevelButtonShow() { onSkipLevelButtonShow.Invoke(); }
 };
 
 }  // namespace Quillmoor
