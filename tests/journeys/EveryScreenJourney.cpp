@@ -3,6 +3,7 @@
 #include "journeys/Journey.h"
 #include "menus/calendar/CanvasCalendar.h"
 #include "save/DataManager.h"
+#include "services/LocalizationManager.h"
 #include "shell/ControlMain.h"
 #include "ui/popup/CanvasPopBox.h"
 
@@ -75,7 +76,7 @@ TEST_P(EveryScreen, IsTidy) {
     Visit({{"Home", Script(stay), stay},
            {"Levels", Script("tap ButtonLevel")},
            {"Themes", Script("tap ButtonTheme"), stay},
-           {"ThemePreview", Script("drag 540 1400 540 300; wait 2; tap 540 1200"), "back; wait 1; back"},
+           {"ThemePreview", [this] { Tap(LocalizationManager::Instance().GetText("Forest")); }, "back; wait 1; back"},
            {"Calendar", [] { CanvasCalendar::Instance->ShowCanvasCalendar(CanlendarRequestSource::Main); }},
            {"Settings", Dialog(Settings)},
            {"Language", Dialog(Language)},

@@ -71,7 +71,9 @@ Brush Painter::BrushFor(const Sprite& sprite, float scale) {
     Texture& texture = sprite.Level(level);
     if (std::max(texture.bitmap.width, texture.bitmap.height) > Atlas::largestEntry)
         return {&texture, {{0, 1}, {1, 0}}};
-    return atlas.Add(key, texture.bitmap).brush;
+    const Brush brush = atlas.Add(key, texture.bitmap).brush;
+    sprite.Release(level);
+    return brush;
 }
 
 const Atlas::Entry& Painter::GlyphFor(Font& font, unsigned glyph, float size, float grow) {

@@ -58,4 +58,8 @@ Texture& Sprite::Level(int level) const {
     return *levels[level];
 }
 
+void Sprite::Release(int level) const {
+    if (level > 0 && levels[0]) levels[level].reset();
+}
+
 }  // namespace Quillmoor

@@ -41,6 +41,8 @@ public:
     std::uint64_t Id() const { return id; }
     /// The picture halved `level` times.
     Texture& Level(int level) const;
+    /// Frees a level that has been copied elsewhere, if it can be made again without decoding.
+    void Release(int level) const;
 
 private:
     using Levels = std::array<std::shared_ptr<Texture>, levelCount>;
