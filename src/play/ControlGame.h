@@ -106,7 +106,7 @@ public:
     void GameStop();
     /// Stops the win sequence.
     void ClearInvoke() { coroutineGameWin.Stop(); }
-    /// Records the level as won, and moves on to the next.
+    /// Records the level as won, and moves the frontier on if it stood there.
     void GameLevelUp();
     void GameNext();
     void OnInterstitialClose() { isInterClose = true; }
@@ -174,6 +174,8 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool) override { PayWaitingGold(); }
+    void OnApplicationQuit() override { PayWaitingGold(); }
 
 private:
     // Delayed steps
@@ -262,6 +264,8 @@ private:
     void CheckGoldQuad(const std::map<Point, bool>& goldQuadList);
     /// Where the gold tiles' letters lie on that board.
     std::map<Point, bool> GoldCellsOn(const GameCore& board) const;
+    /// A word that an item completes leaves the snapshot before its tiles fly. This pays for its gold tiles at once.
+    void PayWaitingGold();
     /// Takes the selected run off the model as word `no`.
     void RemoveFromModel(int no);
     void ResetQuadsData();

@@ -6,6 +6,7 @@
 #include "play/board/ImageShadow.h"
 #include "play/panel/CanvasGameText.h"
 #include "services/ControlSound.h"
+#include "shell/ControlMain.h"
 #include "util/PlatformUtility.h"
 
 namespace Quillmoor {
@@ -154,6 +155,14 @@ std::map<Point, bool> ControlGame::GoldCellsOn(const GameCore& board) const {
         if (const auto cell = CellOf(*tile, board)) cells[*cell] = true;
     }
     return cells;
+}
+
+void ControlGame::PayWaitingGold() {
+    for (ImageQuad* tile : OperableQuads()) {
+        if (!tile->IsGoldQuad() || CellOf(*tile, *game)) continue;
+        tile->SetGoldQuad(false);
+        control->Bonus(ImageQuad::goldValue);
+    }
 }
 
 // Removing and settling

@@ -20,7 +20,6 @@
 namespace Quillmoor {
 namespace {
 
-constexpr int levelsPerChapter = 10;
 constexpr float callOutTime = 1.5f;
 constexpr float confettiDelay = 0.5f;
 
@@ -46,7 +45,7 @@ void ControlGame::GameWin() {
 }
 
 bool ControlGame::HasNextLevel() const {
-    return Level() + 1 < ControlMain::GetChapter(Mode()) * levelsPerChapter;
+    return Level() + 1 < ControlMain::GetChapter(Mode()) * LanguageInfo::levelsPerChapter;
 }
 
 void ControlGame::GameLevelUp() {
@@ -101,6 +100,7 @@ void ControlGame::GameStop() {
     resetToken.Cancel();
     coroutineShowUI.Stop();
     coroutinePreInit.Stop();
+    PayWaitingGold();
     if (isStart && !isWin) GameSave(false);
     isStart = isAutoMove = isAsync = isRepairing = false;
     p1 = p2 = p3 = std::nullopt;

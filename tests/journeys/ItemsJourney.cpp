@@ -1,5 +1,6 @@
 #include "ads/ControlAds.h"
 #include "journeys/LevelJourney.h"
+#include "play/board/ImageQuad.h"
 #include "play/items/CanvasGameButton.h"
 #include "save/DataManager.h"
 
@@ -81,6 +82,26 @@ TEST_F(Items, AnItemCanWinTheLevel) {
     Tap("ButtonNext");
     EXPECT_EQ(State()["level"], reef + 1);
     EXPECT_EQ(Coins(), 170);
+}
+
+TEST_F(Items, TheGoldTilesOfACompletedWordPayOnceEvenIfTheyNeverFly) {
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"flown", [&] { Do("wait 4; back"); }},
+        {"left", [&] { Do("back; wait 4"); }},
+        {"paused", [&] { Do("pause; resume; wait 4"); }},
+        {"quit", [&] { Launch(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        EnterReef(jumbled, [] {
+            DataManager::SaveMagnifierCount(6);
+            DataManager::SaveGold(0);
+        });
+        for (const auto& tile : level().quads) tile->SetGoldQuad(true);
+        for (int use = 0; use < 6; ++use) level().OnClickMagnifier();
+        Do("wait 0.2");
+        end();
+        EXPECT_EQ(Coins(), 6) << name;
+    }
 }
 
 TEST_F(Items, AnItemIsHiddenUntilItsLevel) {

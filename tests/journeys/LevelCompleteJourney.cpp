@@ -64,7 +64,11 @@ TEST_F(LevelComplete, AChapterEndsWithAGiftThatPaysOnceAndNotOnAReplay) {
 
 TEST_F(LevelComplete, TheLastLevelGivesItsGiftOnceAndThenOffersToReturn) {
     Win(199);
-    Do("wait 0.5; tap ButtonCollect; wait 3");
+    Do("wait 0.5; tap ButtonCollect");
+    driver().Tap(playtest::FindVisible("WordCard")->node->WorldBounds().Center());
+    Do("wait 0.3");
+    EXPECT_EQ(State()["dialog"], nullptr) << "going back to the level list would close it instead of the level";
+    Do("wait 3");
     EXPECT_EQ(Earned(), giftGold);
     Do("play 1; wait 2");
     EXPECT_TRUE(Sees("Return"));

@@ -127,5 +127,14 @@ TEST_F(PicturePanel, ThePreviewOpensFollowsADragAndGivesTheBackKeyBack) {
     EXPECT_EQ(State()["words"].size(), 3);
 }
 
+TEST_F(PicturePanel, AClosingPreviewWaitsForAnOverlayThatComesUpOverIt) {
+    EnterReef(stacked);
+    driver().Tap(area().imagePicture->node().WorldPosition());
+    Do("wait 0.5; back; wait 0.1");
+    host().ClickWordButton("ORCA", true);
+    EXPECT_EQ(Do("wait 1; state")["dialog"], "Dictionary");
+    EXPECT_EQ(Do("back; wait 1; state")["playable"], true);
+}
+
 }  // namespace
 }  // namespace Quillmoor

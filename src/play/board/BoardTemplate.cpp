@@ -77,7 +77,7 @@ void BuildColumnShadow(Node& root) {
 
 void BuildFloorBar(Node& root) {
     StandOnFloor(root);
-    Pill(root, "ImageBar", style::glass).Fill({-18, 10, -18, 16});
+    Pill(root, "ImageBar", style::glass).Fill({-2, 10, -2, 16});
     root.Add<ImageShadow2>();
 }
 

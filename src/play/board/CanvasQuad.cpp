@@ -87,7 +87,11 @@ std::vector<Node*> CanvasQuad::TransformsFilterWithTag(std::string_view tag1, st
 void CanvasQuad::SortChildren() {
     std::vector<Node*> sorted = TransformsFilterWithTag(ImageShadow::sortTag, ImageQuad::sortTag);
     SortTransforms(sorted);
-    for (int index = 0; Node * child : sorted) child->SetSiblingIndex(index++);
+    SetSiblingIndexTest(sorted);
+}
+
+void CanvasQuad::SetSiblingIndexTest(const std::vector<Node*>& transforms) {
+    for (int index = 0; Node * child : transforms) child->SetSiblingIndex(index++);
 }
 
 void CanvasQuad::SortTransforms(std::vector<Node*>& transforms) {

@@ -41,6 +41,8 @@ private:
     /// The children with one of the tags; of tiles, only those that are still on the board.
     std::vector<Node*> TransformsFilterWithTag(std::string_view tag1, std::string_view tag2) const;
     static void SortTransforms(std::vector<Node*>& transforms);
+    /// Makes them the first children, in this order.
+    static void SetSiblingIndexTest(const std::vector<Node*>& transforms);
     /// Whether `t1` is drawn over `t2`.
     static bool CompareTransform(const Node& t1, const Node& t2);
 

@@ -5,8 +5,8 @@
 #include "play/board/CanvasQuad.h"
 #include "play/bonus/TextBonus.h"
 #include "play/entrance/LetterAnimation.h"
+#include "play/panel/Script.h"
 #include "services/ControlTheme.h"
-#include "services/LocalizationManager.h"
 
 namespace Quillmoor {
 namespace {
@@ -67,9 +67,8 @@ void ImageQuad::SetText(char16_t letter) {
 }
 
 void ImageQuad::TextInit() {
-    const SystemLanguage language = LocalizationManager::Instance().Language();
-    text->format.fontSize = language == SystemLanguage::Japanese || language == SystemLanguage::Korean ? 85 : 95;
-    text->format.alignByGeometry = language == SystemLanguage::Thai;
+    text->format.fontSize = HasSquareLetters() ? 85 : 95;
+    text->format.alignByGeometry = IsThai();
 }
 
 void ImageQuad::SetScale(float uniform) {

@@ -21,6 +21,8 @@ class ImageQuad : public Component {
 public:
     /// The size at which the template is drawn.
     static constexpr float designSize = 130;
+    /// The coins that a gold tile pays.
+    static constexpr int goldValue = 1;
     static constexpr std::string_view sortTag = "QuadSort";
     static const Prefab prefab;
 

@@ -139,7 +139,7 @@ void ImageQuad::HideImageAndMove(Vec2 position, float moveSize, bool isHide) {
 
     if (!isGoldQuad) return;
     SetGoldQuad(false);
-    CoinSpawner::At(from).SetGold(1).SetCount(1).Play();
+    CoinSpawner::At(from).SetGold(goldValue).SetCount(1).Play();
 }
 
 void ImageQuad::CreateQuadText(float size) {

@@ -93,16 +93,20 @@ void AutoWrapLayout::RecalculatePreferredSize(Vec2 position, Vec2 size) {
 }
 
 /// Lines start at the lower left, unless the alignment names the right or the top.
-void AutoWrapLayout::UpdateElements(const std::vector<Vec2>& elementPositions) {
+AutoWrapLayout::ElementParam AutoWrapLayout::GetElementParam() const {
     const Vec2 corner{std::floor(FractionOf(childAlignment).x), std::floor(FractionOf(childAlignment).y)};
     const Vec2 inwards = Vec2{1, 1} - corner * 2;
-    const Vec2 margin = Vec2{padding.left, padding.top} * elementScale;
+    return {corner, inwards, Vec2{padding.left, padding.top} * elementScale * inwards};
+}
+
+void AutoWrapLayout::UpdateElements(const std::vector<Vec2>& elementPositions) {
+    const auto [pivot, positionFactor, paddingOffset] = GetElementParam();
     for (std::size_t i = 0; i < wrapElements.size(); ++i) {
         Node& child = *wrapElements[i].rectTransform;
-        child.anchorMin = child.anchorMax = child.pivot = corner;
+        child.anchorMin = child.anchorMax = child.pivot = pivot;
         child.sizeDelta = wrapElements[i].preferredSize;
         child.SetScale(elementScale);
-        child.anchoredPosition = (elementPositions[i] + margin) * inwards;
+        child.anchoredPosition = elementPositions[i] * positionFactor + paddingOffset;
     }
 }
 

@@ -47,6 +47,12 @@ private:
         Vec2 size;
     };
     using Line = std::vector<ElementData>;
+    /// The corner at which the lines start, and the way from its measures to an anchored position.
+    struct ElementParam {
+        Vec2 pivot;
+        Vec2 positionFactor;
+        Vec2 paddingOffset;
+    };
 
     template <class T>
     void SetProperty(T& currentValue, T newValue) {
@@ -67,6 +73,7 @@ private:
                                                        std::vector<Vec2>& elementPositions);
     Vec2 CalculatePositionOffset(const ElementData& last, Vec2 maxSize, int axis) const;
     void RecalculatePreferredSize(Vec2 position, Vec2 size);
+    ElementParam GetElementParam() const;
     void UpdateElements(const std::vector<Vec2>& elementPositions);
 
     Anchor childAlignment = Anchor::UpperLeft;

@@ -21,8 +21,8 @@ void ButtonRewardVideo::Start() {
         *this, [this](RewardRequestSource source, bool isFinished) { OnRewardComplete(source, isFinished); });
 }
 
-void ButtonRewardVideo::OnDestroy() {
-    if (isPlay) ControlMain::Instance->Bonus(GameConfig::Current().ads.rewardVideoBonus);
+void ButtonRewardVideo::PayOwed() {
+    if (std::exchange(isPlay, false)) ControlMain::Instance->Bonus(GameConfig::Current().ads.rewardVideoBonus);
 }
 
 void ButtonRewardVideo::CheckReward() {

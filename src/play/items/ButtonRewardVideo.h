@@ -18,7 +18,8 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
+    void OnDestroy() override { PayOwed(); }
+    void OnApplicationQuit() override { PayOwed(); }
 
 private:
     void Update() override;
@@ -29,6 +30,8 @@ private:
     void Hide() { FadeInOrOut(false); }
     void FadeInOrOut(bool shown);
     void PlayAnimationGold();
+    /// For a video that ended when no frame step was left to fly its coins.
+    void PayOwed();
 
     /// Something waits for the frame step: whether to be shown, whether to pay, whether to ask for another video.
     bool action = false;

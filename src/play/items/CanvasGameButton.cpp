@@ -24,7 +24,7 @@ void CanvasGameButton::ShowContent() {
     const Prefab content =
         FileManager::LoadResource<Prefab>(FileManager::Resource::canvasContentPrefabs, preButtonContentName);
     buttonContent = content.Instantiate<GameButtonContent>(*gameCanvas->rectContent);
-    buttonContent->GenerateUI();
+    buttonContent->Init();
 
     skipLevelButton = preSkipLevelButton.Instantiate<GroupItem>(*gameCanvas->rectContent);
     skipLevelButton->Init();

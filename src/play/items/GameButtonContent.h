@@ -14,6 +14,7 @@ public:
     Ref<Node> rectMagnifier, rectHint, rectShuffle;
     Ref<ButtonBonus> buttonBonus;
 
+    void Init() { GenerateUI(); }
     /// Makes the three item buttons.
     void GenerateUI();
     void DestroySelf() { node().Destroy(); }

@@ -60,7 +60,6 @@ void AddVideoButton(Node& bar) {
 void BuildButtonContent(Node& root) {
     auto& content = Shape(root).Dock(Anchor::LowerCenter).FillWidth(barHeight).Add<GameButtonContent>();
     content.preGameItem = ButtonGameItem::prefab;
-    // It reaches down behind the banner.
     const auto bar = Box(root, "Buttons").Size(barWidth, barHeight).At(0, -4);
     content.buttonBonus =
         ButtonBonus::prefab.Instantiate<ButtonBonus>(Box(bar, "Bonus").From(Anchor::MiddleLeft, 110, 0));

@@ -280,6 +280,8 @@ void CanvasGameText::CollectGift(int times) {
     collectGold = times * GiftGold();
     SetTakesTouches(*buttonCollect, false);
     buttonReward->Get<Button>()->interactable = false;
+    // A card's dictionary would stay open over whatever comes next.
+    SetTakesTouches(wordCardArea->node(), false);
     PlayAnimationBonusWords();
     Schedule("PressButtonCollect", coinFlightTime, &CanvasGameText::PressButtonCollect);
 }

@@ -3,6 +3,7 @@
 #include "engine/motion/Tween.h"
 #include "shell/ControlCanvas.h"
 #include "shell/ControlInput.h"
+#include "ui/GameCanvas.h"
 
 namespace Quillmoor {
 
@@ -30,7 +31,14 @@ void PicturePreviewContent::OnClick() {
 void PicturePreviewContent::HidePreview() {
     enableClick = false;
     ControlInput::SetEscapeEnable(escapeEnable);
-    ImagePreviewAnim(initPosition, initScale, [] { ControlCanvas::Instance->HideCanvas(); });
+    ImagePreviewAnim(initPosition, initScale, [this] { Run(CloseOverlay()); });
+}
+
+Routine PicturePreviewContent::CloseOverlay() {
+    // A guide may have come up during the flight. Hiding that instead would leave the preview open for good.
+    const GameCanvas* own = node().GetInParents<GameCanvas>();
+    while (ControlCanvas::Instance->PeekCanvas() != own) co_await NextFrame();
+    ControlCanvas::Instance->HideCanvas();
 }
 
 void PicturePreviewContent::ImagePreviewAnim(Vec2 targetPosition, float targetScale, std::function<void()> callback) {

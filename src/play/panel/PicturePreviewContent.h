@@ -32,6 +32,7 @@ private:
 
     void ShowPreview();
     void HidePreview();
+    Routine CloseOverlay();
     void ImagePreviewAnim(Vec2 targetPosition, float targetScale, std::function<void()> callback);
     void OnImagePreviewBeginDrag(const PointerEvent& event);
     void OnImagePreviewDrag(const PointerEvent& event);

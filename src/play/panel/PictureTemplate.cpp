@@ -42,6 +42,7 @@ void BuildWordButton(Node& root) {
 
     const auto label = Themed(root, "Word", "word_label").Size(32, labelHeight);
     label->sliceScale = labelHeight / 80;
+    word.rectWord = label;
     word.wordGroup = label.Add<CanvasGroup>();
     word.buttonWord = Tappable(label).OnClick(word, &PictureWordButton::OnButtonClick);
     word.words = Box(label, "Letters").At(0, 1);

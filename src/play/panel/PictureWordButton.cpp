@@ -36,8 +36,8 @@ void PictureWordButton::Init(const std::string& word, bool buttonEnable, const P
 
     const float unitsPerPixel = node().Parent()->Size().x / PictureData::imageWidth;
     node().anchoredPosition = wordData.body.ToVector2() * unitsPerPixel;
-    wordGroup->node().anchoredPosition = wordData.word.ToVector2() * unitsPerPixel;
-    wordGroup->node().Get<Image>()->sprite = buttonSprites[WordType == PictureData::WordType::Special];
+    rectWord->anchoredPosition = wordData.word.ToVector2() * unitsPerPixel;
+    rectWord->Get<Image>()->sprite = buttonSprites[WordType == PictureData::WordType::Special];
     GenerateLetters(word);
     SetButtonWordPreferredSize();
     KeepLabelOnPicture();
@@ -63,12 +63,12 @@ void PictureWordButton::GenerateLetters(const std::string& word) {
 }
 
 void PictureWordButton::SetButtonWordPreferredSize() {
-    wordGroup->node().sizeDelta.x += words->Size().x;
+    rectWord->sizeDelta.x += words->Size().x;
 }
 
 /// A word can be wider in the game's font than its place on the picture allowed for.
 void PictureWordButton::KeepLabelOnPicture() {
-    Node& label = wordGroup->node();
+    Node& label = *rectWord;
     const Vec2 reach = (node().Parent()->Size() - label.Size()) / 2;
     for (const int axis : {0, 1}) {
         const float limit = std::max(reach[axis], 0.0f);
@@ -141,7 +141,7 @@ HintLetter PictureWordButton::ShowHintLetter(bool playAnim) {
     ShowButton(false);
     const int count = static_cast<int>(pictureTextLetters.size());
     // A damaged save may count more hints than the word has letters.
-    if (letterShowCount == count) return {wordGroup->node().WorldPosition(), GetSize()};
+    if (letterShowCount == count) return {rectWord->WorldPosition(), GetSize()};
     PictureTextLetter& letter = *pictureTextLetters[letterShowCount++];
     return {playAnim ? letter.Hint(hintFadeTime) : letter.ShowLetter(), GetSize(), letterShowCount == count};
 }
@@ -164,7 +164,7 @@ void PictureWordButton::OnButtonClick() {
 }
 
 Vec2 PictureWordButton::GetShowWordButtonPosition(Vec2 offset) const {
-    const Node& label = wordGroup->node();
+    const Node& label = *rectWord;
     return label.WorldPosition() + offset * label.Size() * label.scale;
 }
 

@@ -24,6 +24,7 @@ public:
     Ref<CanvasGroup> bodyGroup;
     Ref<Image> imageMask;
     /// The label, whose width in the template is its margin, and the row of letters on it.
+    Ref<Node> rectWord;
     Ref<CanvasGroup> wordGroup;
     Ref<Button> buttonWord;
     Ref<Node> words;
@@ -52,7 +53,7 @@ public:
 
     /// The label's height.
     float GetSize() const { return GetShowButtonRectTransform().Size().y; }
-    Node& GetShowButtonRectTransform() const { return wordGroup->node(); }
+    Node& GetShowButtonRectTransform() const { return *rectWord; }
     Vec2 GetShowWordButtonPosition(Vec2 offset) const;
 
 private:
