@@ -125,8 +125,7 @@ void ControlGame::GameNext() {
         control->SetLevel(Mode(), Level() + 1);
         StartNextGame(Mode());
     } else {
-        control->CanvasBack();
-        control->ShowCanvasLevel();
+        control->BackToLevelList();
     }
 }
 

@@ -17,9 +17,7 @@ using namespace FileManager;
 constexpr SystemLanguage anyLanguage = SystemLanguage::English;
 
 void WriteBoardFile(std::string_view fileName, std::string_view bytes) {
-    // A move changes few of a snapshot's files, and replacing one costs far more than reading it.
-    const std::string path = GetGameFilePath(fileName);
-    if (Disk::Read(path) != bytes) WriteBytes(path, bytes);
+    WriteBytes(GetGameFilePath(fileName), bytes);
 }
 
 std::string ReadBoardFile(std::string_view fileName) {

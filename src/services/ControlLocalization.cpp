@@ -12,8 +12,6 @@ namespace Quillmoor {
 void ControlLocalization::Awake() {
     Instance = this;
     node().SurviveSceneChange();
-    // It must exist before the loading worker asks for it.
-    LocalizationManager::Instance();
 }
 
 void ControlLocalization::InitLanguageInfo() {

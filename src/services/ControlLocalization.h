@@ -24,7 +24,7 @@ public:
 
     /// Comes before everything else here.
     void InitLanguageInfo();
-    /// Installs the language that the game starts in. The loading worker may call it.
+    /// Installs the language that the game starts in.
     void InitLanguage(SystemLanguage language, Localization localization);
     void LoadLocalizationSprites(SystemLanguage language);
     void ChangeLanguage(SystemLanguage language);

@@ -23,7 +23,7 @@ void ControlNotification::Awake() {
 }
 
 void ControlNotification::Init() {
-    // It must exist before the loading worker asks for it.
+    // From here on the save layer can ask it for the language.
     LocalizationManager::Instance();
     notificationEnable = DataManager::LoadNotifications(GameConfig::Current().general.notificationsEnable);
 }

@@ -16,14 +16,12 @@ LocalizationManager::LocalizationManager() {
 
 void LocalizationManager::SetLocalization(SystemLanguage systemLanguage, Localization local,
                                           const Quillmoor::LanguageInfo& info) {
-    const std::scoped_lock lock(tableMutex);
     language = systemLanguage;
     localization = std::move(local);
     languageInfo = &info;
 }
 
 std::string LocalizationManager::GetText(std::string_view key) const {
-    const std::scoped_lock lock(tableMutex);
     const auto entry = localization.localization.find(key);
     // Thai needs no adjusting here: the text shaper places its marks.
     return entry == localization.localization.end() ? "TEXT ERROR" : entry->second;

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <atomic>
-#include <mutex>
-
 #include "config/LanguageInfo.h"
 #include "content/Localization.h"
 
 namespace Quillmoor {
 
-/// The current language and its texts. Ask for the instance on the main thread first; after that the loading worker
-/// may install a language while the main thread reads.
+/// The current language and its texts. Main thread only: the loading worker hands its table over to be installed.
 class LocalizationManager {
 public:
     static LocalizationManager& Instance();
@@ -27,9 +23,8 @@ public:
 private:
     static inline const Quillmoor::LanguageInfo noLanguage;
 
-    std::atomic<SystemLanguage> language = SystemLanguage::English;
-    std::atomic<const Quillmoor::LanguageInfo*> languageInfo = &noLanguage;
-    mutable std::mutex tableMutex;
+    SystemLanguage language = SystemLanguage::English;
+    const Quillmoor::LanguageInfo* languageInfo = &noLanguage;
     Localization localization;
 };
 

@@ -111,11 +111,15 @@ void ControlLoading::LoadingInfo(SystemLanguage language) {
         preloadData.LevelDatas = std::move(parsed.levels);
         isLoadInfoComplete = preloadData.LevelDatas.Covers(LocalizationManager::Instance().LanguageInfo());
         if (isLoadInfoComplete) return;
-        Log::Error("The {} levels cannot be loaded; the game's resources are missing or damaged.", language);
+        Log::Write(Log::Level::Error, MissingLevels(language));
         Engine::Current().Quit(EXIT_FAILURE);
     };
     Jobs::Run(
         *this, {}, [texts = ReadContent(language)] { return Parse(texts); }, install);
+}
+
+std::string ControlLoading::MissingLevels(SystemLanguage language) {
+    return fmt::format("The {} levels cannot be loaded; the game's resources are missing or damaged.", language);
 }
 
 Routine ControlLoading::LoadConfigOnLine() {

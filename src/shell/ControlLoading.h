@@ -18,6 +18,9 @@ public:
     Ref<CanvasLoading> canvasLoading;
     Scene::Builder buildMainScene;
 
+    /// The one line with which the game gives up when a language's levels are not all there.
+    static std::string MissingLevels(SystemLanguage language);
+
 protected:
     void Start() override;
 

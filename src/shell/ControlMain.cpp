@@ -1,7 +1,5 @@
 #include "shell/ControlMain.h"
 
-#include <nlohmann/json.hpp>
-
 #include "analytics/FlurryAnalyticsManager.h"
 #include "config/ControlConfig.h"
 #include "engine/Engine.h"
@@ -19,6 +17,7 @@
 #include "ui/chrome/CanvasBackground.h"
 #include "ui/chrome/CanvasButtonShop.h"
 #include "ui/popup/CanvasPopBox.h"
+#include "util/Json.h"
 
 namespace Quillmoor {
 
@@ -73,9 +72,10 @@ void ControlMain::HandDown() {
 void ControlMain::InitConfigOnline(const std::string& downloaded) {
     *configOnline = ConfigOnlineParse::Parse(downloaded);
     if (configOnline->is_object()) {
-        FileManager::SetPrefString(FileManager::Prefs::configOnLineCache, downloaded);
+        DataManager::SaveData(FileManager::Prefs::configOnLineCache, downloaded);
     } else {
-        *configOnline = ConfigOnlineParse::Parse(FileManager::GetPrefString(FileManager::Prefs::configOnLineCache, ""));
+        *configOnline =
+            ConfigOnlineParse::Parse(DataManager::LoadData(FileManager::Prefs::configOnLineCache, std::string()));
     }
 }
 

@@ -155,6 +155,8 @@ public:
     void ShowCanvasTheme();
     /// The one way back: out of the top overlay, or else out of the level.
     void CanvasBack();
+    /// Out of a mode's last level and on to the level list.
+    void BackToLevelList();
     void PlaySoundClick();
 
 protected:

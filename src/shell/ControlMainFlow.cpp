@@ -285,4 +285,12 @@ void ControlMain::CanvasBack() {
     EnableShowCheckin = true;
 }
 
+void ControlMain::BackToLevelList() {
+    // A gift offered on the way would lie under the list, and leave it without a back button.
+    EnableShowCheckin = false;
+    CanvasBack();
+    ShowCanvasLevel();
+    EnableShowCheckin = true;
+}
+
 }  // namespace Quillmoor

@@ -3,6 +3,7 @@
 #include "engine/jobs/Jobs.h"
 #include "save/DataManager.h"
 #include "services/LocalizationManager.h"
+#include "shell/ControlLoading.h"
 #include "shell/ControlMain.h"
 
 namespace Quillmoor {
@@ -49,6 +50,8 @@ bool ControlMain::CompareListBonusWord(std::u16string_view selection, const std:
 void ControlMain::LoadLevelDatas() {
     levelDatas = {};
     LoadWords();
+    const LanguageInfo& language = LocalizationManager::Instance().LanguageInfo();
+    if (!levelDatas.Covers(language)) throw std::runtime_error(ControlLoading::MissingLevels(language.language));
     LoadBonus();
     LoadMeans();
 }

@@ -1,21 +1,16 @@
 #include "util/MathUtility.h"
 
+#include "engine/motion/Ease.h"
+
 namespace Quillmoor::MathUtility {
-namespace {
-
-template <class T>
-T Bezier(T p0, T p1, T p2, float t) {
-    return (1 - t) * (1 - t) * p0 + 2 * t * (1 - t) * p1 + t * t * p2;
-}
-
-}  // namespace
 
 Vec2 BezierCurve2(Vec2 p0, Vec2 p1, Vec2 p2, float t) {
-    return Bezier(p0, p1, p2, t);
+    return QuadraticBezier(p0, p1, p2, t);
 }
 
 Vec3 BezierCurve2(Vec3 p0, Vec3 p1, Vec3 p2, float t) {
-    return {Bezier(p0.x, p1.x, p2.x, t), Bezier(p0.y, p1.y, p2.y, t), Bezier(p0.z, p1.z, p2.z, t)};
+    const Vec2 flat = QuadraticBezier(p0.Flat(), p1.Flat(), p2.Flat(), t);
+    return {flat.x, flat.y, QuadraticBezier({p0.z, 0}, {p1.z, 0}, {p2.z, 0}, t).x};
 }
 
 Vec2 GetBezierPoint(Vec2 start, Vec2 end, float angularity) {

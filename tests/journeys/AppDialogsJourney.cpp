@@ -3,6 +3,7 @@
 #include "journeys/Journey.h"
 #include "save/DataManager.h"
 #include "shell/ControlMain.h"
+#include "util/Json.h"
 
 namespace Quillmoor {
 namespace {
@@ -17,7 +18,7 @@ struct AppDialogs : Journey {
             const Json rule = {
                 {"RemindVersion", BuildSettings::versionCode}, {"Country", ""}, {"RemindTimes", remindTimes}};
             const Json config = {{"Update", {{"Type", Json::array({rule})}, {"NewAppID", "com.example.next&x"}}}};
-            FileManager::SetPrefString(FileManager::Prefs::configOnLineCache, config.dump());
+            DataManager::SaveData(FileManager::Prefs::configOnLineCache, config.dump());
             DataManager::SaveDailyRewardTime(DateTime());
         });
     }

@@ -69,7 +69,7 @@ TEST_P(EveryScreen, IsTidy) {
         std::vector<bool> owned(GetParam().theme + 1);
         owned.front() = owned.back() = true;
         DataManager::SaveThemeUnlock(owned);
-        FileManager::SetPrefString(FileManager::Prefs::configOnLineCache, "{}");
+        FileManager::SetPrefString(FileManager::Prefs::configOnLineCache, R"("{}")");
     });
     const bool hasVideo = ControlMain::Instance->IsRewardLoaded();
 

@@ -73,6 +73,32 @@ TEST_F(StartUp, WithoutItsLevelsTheGameSaysSoAndQuits) {
     EXPECT_EQ(log.Count("levels cannot be loaded"), 1);
 }
 
+TEST_F(StartUp, ALanguageWithoutItsLevelsIsNamedAndNotKept) {
+    const TempFolder resources;
+    namespace fs = std::filesystem;
+    fs::copy(Resources::DefaultFolder(), resources.path(), fs::copy_options::recursive);
+    for (const auto& file : fs::directory_iterator(resources / "Levels/Normal")) {
+        if (file.path().stem() == "French") fs::remove(file);
+    }
+    options.resourceFolder = resources.path();
+    LaunchAsVeteran(3);
+
+    const LogCapture log;
+    EXPECT_THAT([] { ControlLocalization::Instance->ChangeLanguage(SystemLanguage::French); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("French levels cannot be loaded")));
+    EXPECT_EQ(DataManager::LoadLanguage(), SystemLanguage::English);
+}
+
+TEST_F(StartUp, TheLastLevelLeadsToTheLevelListAlsoPastMidnight) {
+    LaunchAsVeteran(199);
+    Do("play 1; date 2026-03-15T00:01:00");
+    Tap("ButtonCollect");
+    Do("wait 3");
+    EXPECT_EQ(State()["dialog"], nullptr);
+    Tap("ButtonBack");
+    EXPECT_EQ(State()["dialog"], "Checkin") << "the gift waits for the home screen";
+}
+
 TEST_F(StartUp, OnlyAGoodAndTimelyConfigurationReplacesTheCachedOne) {
     const std::string path = "/WordServer/quillmoor_config_new.json";
     Loopback server;
@@ -88,6 +114,7 @@ TEST_F(StartUp, OnlyAGoodAndTimelyConfigurationReplacesTheCachedOne) {
     EXPECT_EQ(edition(), 0) << "not found, and nothing cached";
     server.Serve(path, R"({"edition":1})");
     EXPECT_EQ(edition(), 1);
+    EXPECT_EQ(FileManager::GetPrefString("config_online_cache", ""), R"("{\"edition\":1}")") << "as a JSON string";
     for (const std::string& bad :
          {std::string("<html>"), std::string("[2]"), std::string(), std::string(200000, '[')}) {
         server.Serve(path, bad);

@@ -12,6 +12,10 @@ Prefab CanvasPopBox::TemplateOf(PopBoxEnum kind) {
     return Prefab::Load(fmt::format("{}/Pre_PopBox{}", FileManager::Resource::PopBoxPrefabs, kind));
 }
 
+void CanvasPopBox::PreLoad() {
+    for (const SpritePtr& sprite : artwork) Sprite::DecodeAhead(sprite, *this);
+}
+
 void CanvasPopBox::ShowPopBox(PopBoxEnum kind, const std::any& data) {
     if (!TemplateOf(kind)) return;
     if (PopBoxContent* open = Current()) open->SetCovered(true);

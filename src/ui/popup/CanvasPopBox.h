@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Prefab.h"
 #include "ui/popup/PopBox.h"
 
@@ -20,6 +21,8 @@ public:
     std::string prePopBoxContentName;
     Ref<GameCanvas> gameCanvas;
     Ref<Canvas> canvas;
+    /// What the frame and the settings dialog draw.
+    std::vector<SpritePtr> artwork;
 
     static Prefab TemplateOf(PopBoxEnum kind);
 
@@ -36,8 +39,11 @@ public:
 
 protected:
     void Awake() override { Instance = this; }
+    void Start() override { PreLoad(); }
 
 private:
+    /// Templates are code, so the pictures are all that the first dialog would have to wait for.
+    void PreLoad();
     void GeneratePopBoxContent(PopBoxEnum kind, const std::any& data);
     void Present(PopBoxContent& frame);
     void HideComplete(PopBoxContent& frame);

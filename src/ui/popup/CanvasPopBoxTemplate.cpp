@@ -1,3 +1,4 @@
+#include "services/ControlTheme.h"
 #include "services/look/Kit.h"
 #include "ui/GameCanvas.h"
 #include "ui/popup/CanvasPopBox.h"
@@ -41,6 +42,10 @@ void BuildCanvasPopBox(Node& root) {
     layer.prePopBoxContentName = "Pre_PopBoxContent";
     layer.gameCanvas = MakeOverlay(root, style::order::dialog);
     layer.canvas = root.Get<Canvas>();
+    layer.artwork = {ArtSprite("button_close"), ArtSprite("circle")};
+    for (const char* name : {"panel", "title_plate", "button_secondary"}) {
+        layer.artwork.push_back(ControlTheme::Instance->GetSprite(name));
+    }
     layer.gameCanvas->EnableQuit = layer.gameCanvas->EnableBlackBackground = true;
     layer.gameCanvas->BlackBackgroundAlpha = 0.62f;
     layer.gameCanvas->OnHide.Subscribe(layer, [&layer] { layer.Hide(); });

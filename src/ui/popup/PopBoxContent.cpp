@@ -14,6 +14,14 @@ namespace Quillmoor {
 
 using Animation::PopBoxAnimation;
 
+namespace {
+
+bool IsAnimationCompleted(const std::vector<Ref<PopBoxAnimation>>& animations) {
+    return std::ranges::all_of(animations, [](const auto& one) { return !one || one->IsCompleted(); });
+}
+
+}  // namespace
+
 void PopBoxContent::Init(PopBoxEnum dialogKind, const std::any& popBoxData) {
     kind = dialogKind;
     InitTitle();
@@ -66,8 +74,7 @@ Routine PopBoxContent::PlayAnimations() {
     for (const auto& animation : animations) {
         if (animation) animation->Play();
     }
-    co_await Until(
-        [&] { return std::ranges::all_of(animations, [](const auto& one) { return !one || one->IsCompleted(); }); });
+    co_await Until([&] { return IsAnimationCompleted(animations); });
     groupItem->GetCanvasGroup().interactable = true;
 }
 

@@ -16,7 +16,8 @@ void ButtonRewardContent::GenerateUI() {
     text->format.fontSize = text->format.maxSize = fontSize;
     text->format.minSize = 1;
     elementText->preferredHeight = fontSize;
-    ShowKey(*text, rewardMode == RewardMode::Double ? "Double" : "Triple");
+    constexpr std::string_view rewardModeKeys[] = {"Double", "Triple"};
+    ShowKey(*text, rewardModeKeys[static_cast<int>(rewardMode)]);
 
     const float available = maxWidth - elementVideo->preferredWidth.value_or(0) - layoutGroup->spacing;
     text->format.bestFit = available < text->PreferredWidth();

@@ -31,7 +31,8 @@ bool UsesStarForm() {
 }  // namespace
 
 void PopBoxRate::Init(const std::any&) {
-    UsesStarForm() ? BuildStarForm() : BuildFiveStarForm();
+    const bool isNormalUI = UsesStarForm();
+    isNormalUI ? BuildStarForm() : BuildFiveStarForm();
     rectRate->Get<PopBoxAnimation>()->Initialize();
     rectLater->Get<PopBoxAnimation>()->Initialize();
 }

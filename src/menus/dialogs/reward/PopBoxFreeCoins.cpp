@@ -98,7 +98,7 @@ void PopBoxFreeCoins::Update() {
         Invoke("Finish", settleTime, [this] { Finish(); });
     }
     if (std::exchange(isEscape, false)) Close();
-    if (std::exchange(isRewardSuccess, false) && isClaim) OnVideoReady();
+    if (std::exchange(isRewardSuccess, false)) OnVideoReady();
 }
 
 void PopBoxFreeCoins::Finish() {
@@ -120,7 +120,9 @@ void PopBoxFreeCoins::Finish() {
 
 void PopBoxFreeCoins::OnVideoReady() {
     Slide(*rectClaim, claimX);
-    Slide(*rectWatch, watchX).OnComplete(*this, [this] { buttonWatch->ShowAd(); });
+    Slide(*rectWatch, watchX).OnComplete(*this, [this] {
+        if (buttonWatch) buttonWatch->ShowAd();
+    });
 }
 
 Tween PopBoxFreeCoins::Slide(Node& slot, float x) {
