@@ -88,8 +88,10 @@ void ControlMain::StartDailyChallenge(int day) {
 void ControlMain::ChallengeCompleted() {
     if (challengeDay == challengeInfo.time.Day()) challengeInfo.isCompleted = true;
     MonthCollectInfo month = DataManager::LoadMonthCollect();
-    if (challengeDay >= 1 && challengeDay <= std::ssize(month.infos))
-        month.infos[challengeDay - 1].starCollected = true;
+    const bool isInMonth = challengeDay >= 1 && challengeDay <= std::ssize(month.infos);
+    if (isInMonth && !std::exchange(month.infos[challengeDay - 1].starCollected, true)) {
+        CanvasCalendar::Instance->OweReward(month);
+    }
     DataManager::SaveMonthCollect(month);
     DataManager::SaveDailyChallengeInfo(challengeInfo);
 }

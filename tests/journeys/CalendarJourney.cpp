@@ -80,6 +80,20 @@ TEST_F(Calendar, AChallengeWonAfterMidnightCountsForTheMonthInWhichItBegan) {
     EXPECT_EQ(DataManager::LoadMonthCollect(), MonthCollectInfo(2026, 4));
 }
 
+TEST_F(Calendar, QuittingAtAnyMomentAfterTheWinPaysTheMonthsRewardOnce) {
+    // Before the claim; then with the star on its day, in flight, on the bar, and with the coins flying and landed.
+    for (const double afterClaim : {-1.0, 1.0, 5.0, 5.7, 6.1, 12.0}) {
+        SCOPED_TRACE(afterClaim);
+        options.device.dataFolder = dataFolder / std::to_string(afterClaim);
+        LaunchWithStars({2026, 3, 14, 10}, 6);
+        Do("tap ButtonDaily; play 1; wait 3");
+        const int before = State()["coins"];
+        if (afterClaim >= 0) Do(fmt::format("tap Claim; wait {}", afterClaim));
+        Launch();
+        EXPECT_EQ(State()["coins"], before + 80);
+    }
+}
+
 TEST_F(Calendar, LeavingAChallengeLandsOnItAndPlayGoesOnWithTodays) {
     LaunchWithStars({2026, 3, 31, 23}, 0);
     const auto enter = [&](std::string_view button) {

@@ -1,5 +1,6 @@
 #include "menus/calendar/CanvasCalendar.h"
 
+#include "config/GameConfig.h"
 #include "menus/calendar/CanvasCalendarContent.h"
 #include "save/DataManager.h"
 #include "shell/ControlCanvas.h"
@@ -18,6 +19,16 @@ void CanvasCalendar::PreLoad() {
 
 void CanvasCalendar::CheckMonthCollectInfo(const DailyChallengeInfo& dailyChallengeInfo) {
     DailyChallengeStrategy::CheckMonthCollectInfo(dailyChallengeInfo);
+}
+
+void CanvasCalendar::OweReward(const MonthCollectInfo& month) {
+    for (const MonthCollectReward& reward : GameConfig::Current().game.dailyChallengeCollectReward) {
+        if (CanvasCalendarContent::IsJustReached(reward, month)) owedCoins += reward.rewardCoin;
+    }
+}
+
+void CanvasCalendar::OnApplicationQuit() {
+    if (owedCoins > 0) ControlMain::Instance->Bonus(std::exchange(owedCoins, 0));
 }
 
 void CanvasCalendar::ShowCanvasCalendar(CanlendarRequestSource source) {

@@ -7,6 +7,7 @@
 namespace Quillmoor {
 
 class CanvasCalendarContent;
+struct MonthCollectInfo;
 
 /// Why the calendar opens.
 enum class CanlendarRequestSource { Main, ChallengeComplete, ChallengeStop };
@@ -22,6 +23,11 @@ public:
 
     static void CheckMonthCollectInfo(const DailyChallengeInfo& dailyChallengeInfo);
 
+    /// A win has put a new star into this record. The reward that it reaches is paid when the star lands on the bar,
+    /// or else as the app quits.
+    void OweReward(const MonthCollectInfo& month);
+    void SetRewardPaid() { owedCoins = 0; }
+
     /// For `ChallengeComplete` there is no way back until `PlayAnimationCollect` has run its course.
     void ShowCanvasCalendar(CanlendarRequestSource source);
     /// Counts the star that has just arrived.
@@ -36,6 +42,7 @@ public:
 protected:
     void Awake() override { Instance = this; }
     void Start() override { PreLoad(); }
+    void OnApplicationQuit() override;
 
 private:
     void PreLoad();
@@ -44,6 +51,7 @@ private:
     Prefab preCalendarContent;
     Ref<CanvasCalendarContent> calendarContent;
     CanlendarRequestSource requestSource = CanlendarRequestSource::Main;
+    int owedCoins = 0;
 };
 
 }  // namespace Quillmoor

@@ -31,6 +31,11 @@ const std::vector<MonthCollectReward>& Rewards() {
     return GameConfig::Current().game.dailyChallengeCollectReward;
 }
 
+int StarsFor(const MonthCollectReward& reward, const MonthCollectInfo& info) {
+    return reward.collectStar == MonthCollectReward::wholeMonth ? static_cast<int>(info.infos.size())
+                                                                : reward.collectStar;
+}
+
 }  // namespace
 
 int CanvasCalendarContent::CalculateCollectedCount(const MonthCollectInfo& info) {
@@ -41,8 +46,8 @@ float CanvasCalendarContent::CalculateProgress(int count, const MonthCollectInfo
     return count == 0 ? 0 : (count + 1.0f) / (info.infos.size() + 1);
 }
 
-int CanvasCalendarContent::StarsFor(const MonthCollectReward& reward) const {
-    return reward.collectStar == MonthCollectReward::wholeMonth ? Days() : reward.collectStar;
+bool CanvasCalendarContent::IsJustReached(const MonthCollectReward& reward, const MonthCollectInfo& info) {
+    return StarsFor(reward, info) == CalculateCollectedCount(info);
 }
 
 // Building
@@ -92,7 +97,7 @@ void CanvasCalendarContent::GenerateCollectProgress() {
 
     for (std::size_t i = 0; i < rectCollectRewards.size(); ++i) {
         Node& marker = *rectCollectRewards[i];
-        marker.SetActive(i < Rewards().size() && count < StarsFor(Rewards()[i]));
+        marker.SetActive(i < Rewards().size() && count < StarsFor(Rewards()[i], collectInfo));
         if (!marker.IsActive()) continue;
         const auto [stars, coins] = Rewards()[i];
         marker.GetInChildren<Text>()->text = std::to_string(coins);
@@ -134,10 +139,11 @@ void CanvasCalendarContent::PlayAnimationCollect() {
 
 void CanvasCalendarContent::OnProgressComplete() {
     for (std::size_t i = 0; i < std::min(Rewards().size(), rectCollectRewards.size()); ++i) {
-        if (StarsFor(Rewards()[i]) != CalculateCollectedCount(collectInfo)) continue;
+        if (!IsJustReached(Rewards()[i], collectInfo)) continue;
         rectCoinSpawner->SetWorldPosition(rectCollectRewards[i]->Find("ImageGold")->WorldPosition());
         BonusGold(Rewards()[i].rewardCoin);
     }
+    CanvasCalendar::Instance->SetRewardPaid();
     groupButton->Show();
     CanvasButtonBack::Instance->Display();
     ControlInput::SetEscapeEnable(true);

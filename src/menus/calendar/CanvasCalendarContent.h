@@ -37,6 +37,8 @@ public:
     static int CalculateCollectedCount(const MonthCollectInfo& info);
     /// The first star counts double, so that it shows on the bar.
     static float CalculateProgress(int count, const MonthCollectInfo& info);
+    /// Whether the month has exactly the stars for that reward.
+    static bool IsJustReached(const MonthCollectReward& reward, const MonthCollectInfo& info);
 
     void Init(CanlendarRequestSource source, MonthCollectInfo info, int day);
     /// Counts today's star, pays the reward that it reaches, and lets the player go on.
@@ -56,7 +58,6 @@ private:
     void GenerateDailyItems();
     void SetTextProgress(int collect, int days);
     int Days() const { return static_cast<int>(collectInfo.infos.size()); }
-    int StarsFor(const MonthCollectReward& reward) const;
     void OnProgressComplete();
     void BonusGold(int count);
     void OnClickButtonPlay();
