@@ -1,8 +1,11 @@
 #include "editor/picture/PicWord.h"
 
+#include "base/Unicode.h"
 #include "editor/LevelEditorController.h"
 #include "editor/picture/PicWordManager.h"
 #include "engine/motion/Tween.h"
+#include "engine/ui/Layout.h"
+#include "services/look/PictureLabel.h"
 
 namespace Quillmoor::LevelEditor {
 namespace {
@@ -37,19 +40,21 @@ PicWord& PicWord::SetManager(PicWordManager& manager) {
 }
 
 void PicWord::UpdatePicWord() {
-    word->GetInChildren<Text>()->text = wordStr;
+    word->GetInChildren<Text>()->text = isPreview ? ToUpper(wordStr) : wordStr;
+    RebuildLayout(*word);
     KillTweens(node());
     KillTweens(*word);
     MoveTo(node(), bodyPosition, tweenTime);
     // The list and the picture have different scales.
     ScaleTo(node(), 1, tweenTime);
-    MoveTo(*word, wordPosition, tweenTime);
+    MoveTo(*word, isPreview && isLinked ? LabelOnPicture() : wordPosition, tweenTime);
 }
 
 void PicWord::Preview(bool preview) {
     lineRenderer->SetEnabled(!preview);
     group->blocksRaycasts = !preview;
     DoFade(preview);
+    if (std::exchange(isPreview, preview) != preview) UpdatePicWord();
 }
 
 void PicWord::DoFade(bool hide) {
@@ -62,22 +67,15 @@ void PicWord::Link() {
     if (!wasLinked || Differs(node().anchoredPosition, bodyPosition)) {
         LevelEditorController::SetPictureWordDirty();
         bodyPosition = node().anchoredPosition;
+        // A fresh label stands higher above its pin than the picture is tall, where nobody could reach it again.
         wordPosition = LabelOnPicture();
     }
     UpdatePicWord();
 }
 
 Vec2 PicWord::LabelOnPicture() const {
-    // A fresh label stands higher above its pin than the picture is tall, where nobody could reach it again.
-    const Rect picture = wordManager->PicWordArea().LocalRect();
-    const Vec2 half = word->Size() / 2;
-    Vec2 position = wordPosition;
-    for (const int axis : {0, 1}) {
-        const float centre = bodyPosition[axis] + position[axis];
-        if (centre > picture.max[axis]) position[axis] = picture.max[axis] - half[axis] - bodyPosition[axis];
-        if (centre < picture.min[axis]) position[axis] = picture.min[axis] + half[axis] - bodyPosition[axis];
-    }
-    return position;
+    return PictureLabel::KeepOnPicture(bodyPosition, wordPosition, word->Size() * word->scale,
+                                       wordManager->PicWordArea().Size());
 }
 
 void PicWord::Link(Vec2 savedBody, Vec2 savedWord) {

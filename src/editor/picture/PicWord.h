@@ -25,6 +25,7 @@ public:
     /// Shows the word, and slides the pin and the label to their positions.
     void UpdatePicWord();
     void UpdateWordType(bool isSpecial) { word->Get<Image>()->sprite = wordSprites[isSpecial]; }
+    /// As in the game: the label alone, in capitals, and wholly on the picture.
     void Preview(bool preview);
     /// Fades the pin's marker, and leaves the label.
     void DoFade(bool hide);
@@ -48,7 +49,7 @@ public:
 private:
     void Awake() override;
     void Update() override { lineRenderer->to = word->LocalPosition(); }
-    /// The label's position, pulled back onto the picture when it lies outside.
+    /// The label's position, pulled back onto the picture when it sticks out.
     Vec2 LabelOnPicture() const;
 
     Ref<Node> body;
@@ -62,6 +63,7 @@ private:
     Vec2 wordPosition;
     Vec2 dragOffset;
     bool isLinked = false;
+    bool isPreview = false;
 };
 
 }  // namespace Quillmoor::LevelEditor

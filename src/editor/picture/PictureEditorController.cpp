@@ -148,8 +148,8 @@ Routine PictureEditorController::Capture() {
         LogManager::Log(fmt::format("Picture '{}' size {}×{} saved.", currentClue, width, height));
     }
 
-    Preview(wasPreview);
     if (currentWordManager) currentWordManager->Enable(true);
+    Preview(wasPreview);
 }
 
 }  // namespace Quillmoor::LevelEditor

@@ -2,6 +2,7 @@
 #include "editor/EditorScene.h"
 #include "editor/picture/PictureEditorController.h"
 #include "engine/ui/controls/DragTrigger.h"
+#include "services/look/PictureLabel.h"
 
 namespace Quillmoor::LevelEditor {
 namespace {
@@ -40,13 +41,14 @@ void BindDrag(Node& handle, PicWord& pin, DragStep begin, DragStep drag, DragSte
     trigger.onEndDrag.Subscribe(pin, std::bind_front(end, &pin));
 }
 
-/// Makes a plate as wide as the word that it shows.
+/// Makes a plate as large on the picture as the game's label for the word that it shows.
 TextPiece FitAroundWord(Node& plate, const style::TextStyle& text) {
-    auto& layout = Shape(plate).Size(0, 34).Add<LinearLayout>();
+    auto& layout =
+        Shape(plate).Size(0, PictureLabel::height).Scale(frameSize.x / PictureLabel::pictureWidth).Add<LinearLayout>();
     layout.direction = Axis::Horizontal;
-    layout.padding = {13, 0, 13, 1};
+    layout.padding = {PictureLabel::margin, 0, PictureLabel::margin, 2};
     plate.Add<SizeFitter>().fitWidth = true;
-    return Label(plate, "Text", text).FontSize(21).NoShrink();
+    return Label(plate, "Text", text).FontSize(PictureLabel::fontSize).NoShrink();
 }
 
 void BuildPin(Node& root) {
@@ -68,6 +70,7 @@ void BuildPin(Node& root) {
     BindDrag(body, pin, &PicWord::OnBodyBeginDrag, &PicWord::OnBodyDrag, &PicWord::OnBodyEndDrag);
 
     const auto label = kit::Picture(root, "Word");
+    label->sliceScale = PictureLabel::sliceScale;
     FitAroundWord(label, style::caption);
     BindDrag(label, pin, &PicWord::OnWordBeginDrag, &PicWord::OnWordDrag, &PicWord::OnWordEndDrag);
 }

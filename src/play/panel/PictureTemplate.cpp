@@ -5,6 +5,7 @@
 #include "play/panel/PictureWordButton.h"
 #include "play/panel/Script.h"
 #include "services/look/Kit.h"
+#include "services/look/PictureLabel.h"
 #include "ui/GameCanvas.h"
 #include "ui/widgets/GroupItem.h"
 
@@ -13,14 +14,15 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec2 pictureSize{904, 904.0f * PictureData::imageHeight / PictureData::imageWidth};
+constexpr Vec2 pictureSize{PictureLabel::pictureWidth,
+                           PictureLabel::pictureWidth* PictureData::imageHeight / PictureData::imageWidth};
 constexpr Vec2 frameSize = pictureSize + Vec2{36, 46};
-constexpr float labelHeight = 50;
 
 void BuildLetter(Node& root) {
-    auto& letter = Shape(root).From(Anchor::MiddleLeft, 0, 0).Size(labelHeight).Add<PictureTextLetter>();
+    auto& letter = Shape(root).From(Anchor::MiddleLeft, 0, 0).Size(PictureLabel::height).Add<PictureTextLetter>();
     // The Thai font is small for its size.
-    letter.text = Label(root, "Text", style::caption).FontSize(IsThai() ? 37 : 32).NoShrink().Fill(-8);
+    letter.text =
+        Label(root, "Text", style::caption).FontSize(PictureLabel::fontSize + (IsThai() ? 5 : 0)).NoShrink().Fill(-8);
 }
 
 void AddStamp(PictureWordButton& word, Node& root) {
@@ -40,8 +42,8 @@ void BuildWordButton(Node& root) {
     word.buttonSprites = {ThemeSprite("word_label"), ThemeSprite("button_secondary")};
     AddStamp(word, root);
 
-    const auto label = Themed(root, "Word", "word_label").Size(32, labelHeight);
-    label->sliceScale = labelHeight / 80;
+    const auto label = Themed(root, "Word", "word_label").Size(2 * PictureLabel::margin, PictureLabel::height);
+    label->sliceScale = PictureLabel::sliceScale;
     word.rectWord = label;
     word.wordGroup = label.Add<CanvasGroup>();
     word.buttonWord = Tappable(label).OnClick(word, &PictureWordButton::OnButtonClick);

@@ -6,6 +6,7 @@
 #include "play/board/ImageQuad.h"
 #include "play/panel/CanvasGameText.h"
 #include "play/panel/PictureTextLetter.h"
+#include "services/look/PictureLabel.h"
 #include "shell/ControlMain.h"
 #include "util/ExtensionMethods.h"
 
@@ -69,12 +70,8 @@ void PictureWordButton::SetButtonWordPreferredSize() {
 /// A word can be wider in the game's font than its place on the picture allowed for.
 void PictureWordButton::KeepLabelOnPicture() {
     Node& label = *rectWord;
-    const Vec2 reach = (node().Parent()->Size() - label.Size()) / 2;
-    for (const int axis : {0, 1}) {
-        const float limit = std::max(reach[axis], 0.0f);
-        const float place = node().anchoredPosition[axis] + label.anchoredPosition[axis];
-        label.anchoredPosition[axis] += std::clamp(place, -limit, limit) - place;
-    }
+    label.anchoredPosition = PictureLabel::KeepOnPicture(node().anchoredPosition, label.anchoredPosition, label.Size(),
+                                                         node().Parent()->Size());
 }
 
 void PictureWordButton::ShowWord(bool playAnim) {
