@@ -46,7 +46,6 @@ public:
 
     bool AsBool() const { return As<bool>(); }
     int AsInt() const { return As<int>(); }
-    double AsDouble() const { return As<double>(); }
     const std::string& AsString() const { return As<std::string>(); }
     /// Empty for null.
     JavaRef AsObject() const { return IsNull() ? nullptr : As<JavaRef>(); }

@@ -43,12 +43,6 @@ Vec2 ScrollView::NormalizedPosition() const {
     return position;
 }
 
-void ScrollView::SetNormalizedPosition(float position) {
-    const float travel = std::max((ContentBounds().Size() - viewport->Size())[axis()], 0.0f);
-    content->anchoredPosition[axis()] += (NormalizedPosition()[axis()] - position) * travel;
-    StopMovement();
-}
-
 void ScrollView::Move(float distance) {
     content->anchoredPosition[axis()] += distance;
     if (elastic && !wheeling) return;

@@ -19,7 +19,6 @@ public:
 
     /// 0 shows the content's bottom or left end, 1 its top or right end; beyond them while it is pulled too far.
     Vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(float position);
     void StopMovement() { velocity = 0; }
 
     void OnBeginDrag(const PointerEvent& event) override;
