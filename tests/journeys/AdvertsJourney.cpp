@@ -152,14 +152,12 @@ struct CrossPromotion : Adverts {
         channel.Serve("/WordServer/quillmoor_config_new.json", "{}");
     }
 
-    /// Launches, lets the downloads end, and offers the panel as the level-complete screen does.
+    /// Launches, lets the downloads end, and wins a level: the level-complete screen offers the panel.
     void LaunchAndOffer() {
         LaunchAsVeteran(levelWithAdverts);
         do Do("wait 0.5");
         while (app().IsWaitingForServer());
-        Do("wait 0.5");
-        main().CheckPushAd();
-        Do("wait 0.1");
+        Do("play 1; wait 1");
     }
 
     Channel channel;
@@ -178,11 +176,11 @@ TEST_F(CrossPromotion, TakesTheBannersPlaceOnlineAndFromTheCache) {
         EXPECT_FALSE(Sees("DemoBanner"));
         EXPECT_TRUE(ads().IsBannerVisibility()) << "the screens keep its room free";
         ExpectTidyScreen();
+        if (const char* folder = std::getenv("SHOTS")) Do(fmt::format("shot {}/Promotion.png", folder));
 
         Tap("com.example.green");
         EXPECT_THAT(std::exchange(openedAddresses, {}), ElementsAre(testing::EndsWith("?id=com.example.green")));
-        main().CheckBanner();
-        Do("wait 15");
+        Do("wait 3; back; wait 15");
         EXPECT_TRUE(Sees("DemoBanner"));
         EXPECT_FALSE(Sees("com.example.green"));
         EXPECT_THAT(PushEvents(dataFolder.path()),

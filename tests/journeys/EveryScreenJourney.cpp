@@ -25,13 +25,18 @@ struct EveryScreen : Journey, testing::WithParamInterface<Setting> {
         std::function<void()> open;
         /// The commands that lead back.
         const char* close = "back";
+        /// A name or a text that proves that the right screen is up.
+        const char* landmark = nullptr;
     };
 
     void Visit(std::initializer_list<Stop> stops) {
-        for (const auto& [name, open, close] : stops) {
+        for (const auto& [name, open, close, landmark] : stops) {
             SCOPED_TRACE(name);
             open();
             Do("wait 3");
+            EXPECT_TRUE(!landmark || Sees(landmark));
+            // Drawing is what finds a missing glyph or sprite.
+            Engine::Current().Paint(960);
             ExpectTidyScreen();
             if (const char* folder = std::getenv("SHOTS"))
                 Do(fmt::format("shot {}/{}-{:02}-{}.png", folder, GetParam().language, ++shots, name));
@@ -74,10 +79,12 @@ TEST_P(EveryScreen, IsTidy) {
     const bool hasVideo = ControlMain::Instance->IsRewardLoaded();
 
     Visit({{"Home", Script(stay), stay},
-           {"Levels", Script("tap ButtonLevel")},
-           {"Themes", Script("tap ButtonTheme"), stay},
-           {"ThemePreview", [this] { Tap(LocalizationManager::Instance().GetText("Forest")); }, "back; wait 1; back"},
-           {"Calendar", [] { CanvasCalendar::Instance->ShowCanvasCalendar(CanlendarRequestSource::Main); }},
+           {"Levels", Script("tap ButtonLevel"), "back", "TextChapter"},
+           {"Themes", Script("tap ButtonTheme"), stay, "ImageCurrent"},
+           {"ThemePreview", [this] { Tap(LocalizationManager::Instance().GetText("Forest")); }, "back; wait 1; back",
+            "ButtonUnlock"},
+           {"Calendar", [] { CanvasCalendar::Instance->ShowCanvasCalendar(CanlendarRequestSource::Main); }, "back",
+            "ImageTips"},
            {"Settings", Dialog(Settings)},
            {"Language", Dialog(Language)},
            {"Rate", Dialog(Rate)},
@@ -85,7 +92,8 @@ TEST_P(EveryScreen, IsTidy) {
            {"ThemeUnlock", Dialog(ThemeUnlock)},
            {"Checkin", Dialog(Checkin), stay},
            {"CheckinOpen", Script("tap ButtonGift1")},
-           {"Shop", Script("tap ButtonShop"), hasVideo ? stay : "back"}});
+           {"Shop", Script("tap ButtonShop"), stay, "ImageMostPopular"},
+           {"ShopEnd", Script("drag 540 1500 540 300"), hasVideo ? stay : "back", "7300"}});
     if (hasVideo) Visit({{"FreeCoins", Script("back"), stay}, {"FreeCoinsClaim", Script("tap ButtonWatch; wait 5")}});
     ASSERT_EQ(State()["screen"], "Main");
 
