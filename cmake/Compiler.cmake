@@ -11,6 +11,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     add_compile_options(-Wno-restrict)
 endif()
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Debian's libfmt was built by g++, which mangles one of its functions differently.
+    add_compile_definitions(FMT_HEADER_ONLY)
+endif()
+
 set(QUILLMOOR_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty")
 if(QUILLMOOR_SANITIZERS)
     add_compile_options(-fsanitize=${QUILLMOOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
