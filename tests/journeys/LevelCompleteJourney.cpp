@@ -62,6 +62,22 @@ TEST_F(LevelComplete, AChapterEndsWithAGiftThatPaysOnceAndNotOnAReplay) {
     EXPECT_FALSE(Sees("ImageProgress2") || Sees("Gift") || Sees("ButtonCollect"));
 }
 
+TEST_F(LevelComplete, APrizeThatIsOnTheScreenWhenTheGameIsClosedIsPaidOnce) {
+    for (const auto& [level, script, paid] :
+         {std::tuple{19, "wait 0", giftGold}, {19, "wait 0.5; tap ButtonCollect", giftGold}, {20, "wait 0", 0}}) {
+        Win(level);
+        const int before = State()["coins"];
+        Do(script);
+        Launch();
+        EXPECT_EQ(State()["coins"], before + paid) << level << " " << script;
+    }
+
+    const int hints = DataManager::LoadHintCount();
+    Do("tap ButtonDaily; play 1");
+    Launch();
+    EXPECT_EQ(DataManager::LoadHintCount(), hints + 1);
+}
+
 TEST_F(LevelComplete, TheLastLevelGivesItsGiftOnceAndThenOffersToReturn) {
     Win(199);
     Do("wait 0.5; tap ButtonCollect");

@@ -116,6 +116,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    /// A gift or a challenge's reward that is still on the screen is paid, since its level cannot earn it again.
+    void OnApplicationQuit() override;
 
 private:
     /// What the video button offers.
@@ -178,6 +180,8 @@ private:
     bool isReturn = false;
     /// From `ShowNext` until the player has chosen a way out.
     bool awaitsChoice = false;
+    /// That way out is Collect or Claim.
+    bool holdsPrize = false;
     RewardMode rewardMode = RewardMode::None;
     bool isFinishReward = false;
     int collectGold = 0;

@@ -54,6 +54,12 @@ int NextBonusGold() {
     return GiftGold() + 10;
 }
 
+void GrantChallengeItems() {
+    for (const auto item : {GameItemType::Hint, GameItemType::Magnifier, GameItemType::Shuffle}) {
+        DataManager::AddItemCount(item, 1);
+    }
+}
+
 void SetTakesTouches(Node& node, bool flag) {
     node.Get<CanvasGroup>()->blocksRaycasts = flag;
 }
@@ -89,6 +95,7 @@ void CanvasGameText::ShowNext(int level) {
     if (bibleTextArea) bibleTextArea->node().Get<GroupItem>()->Hide();
     canvasGameTextButton->Get<CanvasAlpha>()->Display();
     awaitsChoice = true;
+    holdsPrize = false;
     levelNow = level;
     isReturn = level + 1 >= ControlMain::GetChapter(Mode()) * chapterLength;
 
@@ -130,6 +137,7 @@ void CanvasGameText::ShowTextLevelComplete() {
         hasProgress = control.GetIsAllCompleteCollect(Mode());
         control.SetIsAllCompleteCollect(Mode(), false);
     }
+    holdsPrize = hasProgress && (Mode() == GameMode::DailyChallenge || (levelNow + 1) % chapterLength == 0);
     if (hasProgress) {
         Schedule(showProgressStep, beat, &CanvasGameText::ShowProgress);
     } else {
@@ -305,14 +313,21 @@ void CanvasGameText::OnClickButtonClaim() {
     PopButtonOut(*buttonClaim, *textClaim);
     if (IsCurrentDay()) {
         SetCardShown(*dailyChallengeReward, false);
-        for (const auto item : {GameItemType::Hint, GameItemType::Magnifier, GameItemType::Shuffle}) {
-            DataManager::AddItemCount(item, 1);
-        }
+        GrantChallengeItems();
     }
     SetTakesTouches(*canvasGameTextButton, false);
     // With a card's dictionary open, going back would close that instead of the level.
     SetTakesTouches(wordCardArea->node(), false);
     PlayAnimationStarCollect();
+}
+
+void CanvasGameText::OnApplicationQuit() {
+    if (!awaitsChoice || !holdsPrize) return;
+    if (Mode() != GameMode::DailyChallenge) {
+        ControlMain::Instance->Bonus(GiftGold());
+    } else if (IsCurrentDay()) {
+        GrantChallengeItems();
+    }
 }
 
 void CanvasGameText::PlayAnimationStarCollect() {
