@@ -3,8 +3,9 @@
 #include "base/Log.h"
 
 namespace Quillmoor {
+namespace {
 
-std::shared_ptr<Display> Display::OpenHidden() {
+std::shared_ptr<Display> OpenOffscreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -12,6 +13,14 @@ std::shared_ptr<Display> Display::OpenHidden() {
     if (display->IsAvailable() && display->Open("", 16, 16, SDL_WINDOW_HIDDEN)) return display;
     Log::Error("Cannot draw: {}", SDL_GetError());
     return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Display> Display::OpenHidden() {
+    // Kept until the process ends: Mesa is slow to start, and leaks when it is shut down.
+    static const auto& display = *std::make_unique<std::shared_ptr<Display>>(OpenOffscreen()).release();
+    return display;
 }
 
 bool SdlDisplay::Open(const std::string& title, int width, int height, Uint32 windowFlags) {
