@@ -3,12 +3,25 @@
 #include "engine/render/Bitmap.h"
 #include "engine/sdl/Handles.h"
 
+#ifdef __SANITIZE_THREAD__
+/// Surfaces share their pixel formats, under a spin lock inside SDL that the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libSDL2-2.0.so.0\n";
+}
+#endif
+
 namespace Quillmoor {
 namespace {
+
+/// Left to itself, SDL_image starts a codec on first use, from whichever threads get there together.
+void StartCodecs() {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
+}
 
 /// Runs one of SDL's picture writers on a stream that grows in memory.
 template <class Writer>
 std::string Encode(const Bitmap& bitmap, Writer write) {
+    StartCodecs();
     std::string bytes;
     SDL_RWops stream{};
     stream.hidden.unknown.data1 = &bytes;
@@ -26,6 +39,7 @@ std::string Encode(const Bitmap& bitmap, Writer write) {
 }  // namespace
 
 std::optional<Bitmap> DecodeImage(std::string_view bytes) {
+    StartCodecs();
     const Sdl::Owned<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()) || IMG_isWEBP(stream.get()))) return {};
     const Sdl::Owned<SDL_Surface> decoded(IMG_Load_RW(stream.get(), 0));
