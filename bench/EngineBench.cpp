@@ -1,5 +1,6 @@
+#include <cstdlib>
+
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include "engine/Engine.h"
 #include "engine/motion/Tween.h"
@@ -7,6 +8,27 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 #include "services/look/Kit.h"
+
+namespace {
+
+thread_local long allocations = 0;
+
+}  // namespace
+
+// Replaced for the whole benchmark program, in order to count.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace Quillmoor {
 namespace {
@@ -28,9 +50,10 @@ void BusyFrame(benchmark::State& state) {
     };
     for (int warmUp = 0; warmUp < 130; ++warmUp) frame();
 
-    const auto heapBefore = mallinfo2().uordblks;
+    allocations = 0;
     for (auto _ : state) frame();
-    state.counters["heapGrowth"] = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heapBefore);
+    const auto counted = static_cast<double>(allocations);
+    state.counters["allocations"] = counted;
 }
 BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond);
 
