@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "base/Disk.h"
 #include "device/desktop/SqlitePreferences.h"
@@ -44,6 +45,23 @@ TEST_F(PreferencesTest, AChangeSurvivesAKillStraightAfterIt) {
     EXPECT_EXIT(setAndDie(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_TRUE(Disk::IsFile(file + "-wal"));
     EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 50);
+}
+
+TEST_F(PreferencesTest, AFullDiskHidesNothingAndSavingResumesWhenThereIsRoom) {
+    SqlitePreferences(file).SetInt("coins", 5);
+    const auto launchOnAFullDisk = [&] {
+        rlimit roomy{};
+        getrlimit(RLIMIT_FSIZE, &roomy);
+        const rlimit full{0, roomy.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        SqlitePreferences preferences(file);
+        setrlimit(RLIMIT_FSIZE, &roomy);
+        preferences.SetInt("coins", preferences.GetInt("coins").value_or(0) + 1);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(launchOnAFullDisk(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(SqlitePreferences(file).GetInt("coins"), 6);
 }
 
 TEST_F(PreferencesTest, EachDamagedFileIsKeptAsideAndAFreshOneWorks) {

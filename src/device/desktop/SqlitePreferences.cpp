@@ -4,6 +4,7 @@
 
 #include "base/Disk.h"
 #include "base/Log.h"
+#include "base/Strings.h"
 
 namespace Quillmoor {
 namespace {
@@ -45,10 +46,16 @@ int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(std::string_view file) : path(Disk::NormalPath(file)) {
-    int code = Open();
+    int code = Open(Access::Shared);
     if (MeansDamage(code)) {
         Abandon();
-        if (MoveAside()) code = Open();
+        if (MoveAside()) code = Open(Access::Shared);
+    }
+    // Sharing takes a side file, which a full or read-only disk refuses. The player must not look new because of that.
+    for (const Access access : {Access::Exclusive, Access::ReadOnly}) {
+        if (code == SQLITE_OK) break;
+        Abandon();
+        code = Open(access);
     }
     if (code != SQLITE_OK) {
         Abandon();
@@ -85,13 +92,18 @@ SqlitePreferences::Statement SqlitePreferences::Prepare(const char* sql) {
     return Statement(statement);
 }
 
-int SqlitePreferences::Open() {
+int SqlitePreferences::Open(Access access) {
+    const bool writable = access != Access::ReadOnly;
+    const std::string uri = "file:" + PercentEncode(path) + (writable ? "?mode=rwc" : "?mode=ro&immutable=1");
     sqlite3* opened = nullptr;
-    int code = sqlite3_open(path.c_str(), &opened);
+    int code =
+        sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     database.reset(opened);
     if (code == SQLITE_OK) code = sqlite3_busy_timeout(opened, busyMilliseconds);
+    const auto run = [&](const char* sql) { return sqlite3_exec(opened, sql, nullptr, nullptr, nullptr); };
+    if (code == SQLITE_OK && access == Access::Exclusive) code = run("PRAGMA locking_mode = EXCLUSIVE");
     if (code == SQLITE_OK) code = CheckIntegrity();
-    if (code == SQLITE_OK) code = sqlite3_exec(opened, setUp, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK && writable) code = run(setUp);
     return code == SQLITE_OK ? Load() : code;
 }
 

@@ -28,6 +28,8 @@ public:
     bool DeleteKey(std::string_view key) override;
 
 private:
+    /// From the most capable to the least demanding of the disk.
+    enum class Access { Shared, Exclusive, ReadOnly };
     using Value = std::variant<int, float, std::string>;
 
     struct Closer {
@@ -46,7 +48,7 @@ private:
     bool Set(std::string_view key, Value value);
     bool Store(const char* sql, std::string_view key, const Value* value);
     Statement Prepare(const char* sql);
-    int Open();
+    int Open(Access access);
     int CheckIntegrity();
     int Load();
     void Abandon();
