@@ -51,6 +51,8 @@ BENCHMARK_CAPTURE(LongestMenuFrame, Calendar, "tap ButtonDaily;wait 2")->Apply(A
 BENCHMARK_CAPTURE(LongestMenuFrame, Themes, "tap ButtonTheme;wait 2")->Apply(AsFrames);
 BENCHMARK_CAPTURE(LongestMenuFrame, ThemePreview, "tap ButtonTheme;wait 2;tap Ocean;wait 2")->Apply(AsFrames);
 BENCHMARK_CAPTURE(LongestMenuFrame, Shop, "tap ButtonShop;wait 2;drag 540 1600 540 300;wait 2")->Apply(AsFrames);
+BENCHMARK_CAPTURE(LongestMenuFrame, Settings, "tap ButtonSetting;wait 2")->Apply(AsFrames);
+BENCHMARK_CAPTURE(LongestMenuFrame, Language, "tap ButtonSetting;wait 2;tap Language;wait 2")->Apply(AsFrames);
 
 }  // namespace
 
