@@ -15,6 +15,8 @@ struct Setting {
     Vec2 screenSize;
     AdvertsMode adverts;
     int theme;
+    /// The developer overlay stands over every screen.
+    bool devOverlay = false;
 };
 
 /// Opens every screen and dialog. A missing sprite, glyph or template logs a warning, which fails the test.
@@ -69,6 +71,7 @@ TEST_P(EveryScreen, IsTidy) {
     options.device.language = GetParam().language;
     options.device.adverts = GetParam().adverts;
     options.screenSize = GetParam().screenSize;
+    options.devOverlay = GetParam().devOverlay;
     LaunchAsVeteran(59, [] {
         DataManager::SaveCurrentTheme(GetParam().theme);
         std::vector<bool> owned(GetParam().theme + 1);
@@ -119,7 +122,7 @@ TEST_P(EveryScreen, IsTidy) {
 constexpr Setting settings[] = {
     {"English", {1080, 1920}, AdvertsMode::None, 0},  {"Spanish", {1080, 1920}, AdvertsMode::Demo, 1},
     {"French", {1080, 2400}, AdvertsMode::Demo, 2},   {"German", {1536, 2048}, AdvertsMode::Demo, 5},
-    {"Japanese", {1080, 2400}, AdvertsMode::None, 4}, {"Korean", {1536, 2048}, AdvertsMode::None, 6},
+    {"Japanese", {1080, 2400}, AdvertsMode::None, 4}, {"Korean", {1536, 2048}, AdvertsMode::None, 6, true},
     {"Thai", {1080, 1920}, AdvertsMode::Demo, 8},
 };
 
