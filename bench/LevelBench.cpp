@@ -8,7 +8,11 @@
 #include "play/ControlGame.h"
 #include "playtest/GameCommands.h"
 #include "playtest/Player.h"
+#include "save/DataManager.h"
+#include "save/FileManager.h"
+#include "shell/CanvasLoading.h"
 #include "shell/ControlMain.h"
+#include "strategy/GuideStrategy.h"
 
 namespace Quillmoor {
 namespace {
@@ -23,11 +27,23 @@ void PlayLevel(benchmark::State& state) {
     options.device.language = "English";
     for (auto _ : state) {
         Disk::Remove(options.device.dataFolder);
-        playtest::Driver driver([&] { return std::make_unique<GameApp>(options); });
+        const DateTime now(2026, 3, 14, 10);
+        playtest::Driver driver([&] { return std::make_unique<GameApp>(options); }, 1, now);
         playtest::AddGameCommands(driver);
+        // A player who has come this far, so that no tutorial holds the first level on the screen.
+        FileManager::InitPersistentDataPath();
+        DataManager::SaveUnlock(tenWordLevel, SystemLanguage::English, GameMode::Normal);
+        for (int level = 0; level <= tenWordLevel + 1; ++level)
+            DataManager::SaveFirstEnterLevel(level, GameMode::Normal);
+        DataManager::SaveDailyRewardTime(now);
+        GuideStrategy::EnableAllButton();
+        DataManager::SaveBonusButtonGuide(true);
+        DataManager::SaveBool(FileManager::Prefs::guideWordDefinition, true);
+        FileManager::CreateFile(FileManager::Files::rate, SystemLanguage::English);
+        driver.WaitUntil([] { return ControlMain::Instance && !CanvasLoading::Instance; });
+        driver.Wait(1.1);
+
         const auto isPlayable = [] { return ControlGame::Instance && ControlGame::Instance->IsStart(); };
-        driver.WaitUntil(isPlayable);
-        driver.Execute("back");
         ControlMain::Instance->SetLevel(GameMode::Normal, tenWordLevel);
         ControlMain::Instance->StartNormal();
         driver.WaitUntil(isPlayable);
