@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Prefab.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -256,6 +257,24 @@ TEST(Resources, ABadResourceGivesNothingAndOneLine) {
     EXPECT_FALSE(Resources::LoadSprite("Art/bad"));
     EXPECT_FALSE(Resources::LoadBytes("Art/missing"));
     EXPECT_EQ(log.Problems().size(), 2u);
+}
+
+TEST(Resources, ASmallSpriteThatGrowsIsDecodedOnceAndALargeOneIsNotKeptWhole) {
+    // A pop-in asks for the smallest level first and the full size last.
+    const std::pair<int, int> cases[] = {{64, 1}, {1024, Sprite::levelCount - 1}};
+    for (const auto& [side, decodes] : cases) {
+        int made = 0;
+        const Sprite sprite("art", {float(side), float(side)}, [&made, side] {
+            ++made;
+            return Bitmap(side, side, {9, 8, 7, 255});
+        });
+        for (int level = Sprite::levelCount - 1; level >= 1; --level) {
+            EXPECT_EQ(sprite.Level(level).bitmap.width, side >> level);
+            EXPECT_EQ(sprite.Level(level).bitmap.At(1, 1), (Pixel{9, 8, 7, 255}));
+            sprite.Release(level);
+        }
+        EXPECT_EQ(made, decodes) << side;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace {
 
 std::atomic<std::uint64_t> lastId = 0;
 
+/// A quarter of a megabyte of pixels, the size of a large button or a gift box.
+constexpr std::size_t keptWholePixels = 256 * 256;
+
 std::shared_ptr<Texture> Finished(Bitmap bitmap) {
     bitmap.BleedEdges();
     return std::make_shared<Texture>(std::move(bitmap));
@@ -52,7 +55,18 @@ Texture& Sprite::Level(int level) const {
     // Only the levels that are drawn are kept: a background at full size would take 8 MB.
     int source = level - 1;
     while (source >= 0 && !levels[source]) --source;
-    Bitmap bitmap = source < 0 ? decode() : levels[source]->bitmap.Halved();
+    Bitmap bitmap;
+    if (source >= 0) {
+        bitmap = levels[source]->bitmap.Halved();
+    } else {
+        bitmap = decode();
+        // A small picture that pops in is drawn at every level in turn; keeping it whole spares a decode for each.
+        if (level > 0 && bitmap.pixels.size() <= keptWholePixels) {
+            levels[0] = Finished(std::move(bitmap));
+            bitmap = levels[0]->bitmap.Halved();
+            source = 0;
+        }
+    }
     for (int reached = source + 1; reached < level; ++reached) bitmap = bitmap.Halved();
     levels[level] = Finished(std::move(bitmap));
     return *levels[level];
