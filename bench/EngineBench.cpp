@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Allocations.h"
 #include "engine/Engine.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/DrawList.h"
@@ -9,11 +10,13 @@
 #include "engine/ui/Layout.h"
 #include "services/look/Kit.h"
 
-namespace {
+namespace Quillmoor::Bench {
 
 thread_local long allocations = 0;
 
-}  // namespace
+}  // namespace Quillmoor::Bench
+
+using Quillmoor::Bench::allocations;
 
 // Replaced for the whole benchmark program, in order to count.
 [[gnu::noinline]] void* operator new(std::size_t size) {

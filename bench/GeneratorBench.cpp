@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Allocations.h"
 #include "rules/BoardGenerator.h"
 #include "rules/BoardSearch.h"
 
@@ -27,10 +28,16 @@ void GeneratorRun(benchmark::State& state) {
     Random random(1);
     SystemClock clock;
     BoardGenerator generator(board, random, clock);
+    // The first run sizes the buffers that every later attempt reuses.
+    benchmark::DoNotOptimize(generator.InsertWords(-1, reverseChance, gameAspectRatio, growthTime));
+
+    Bench::allocations = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(generator.InsertWords(-1, reverseChance, gameAspectRatio, growthTime));
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(Bench::allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(GeneratorRun)->ArgName("words")->Arg(6)->Arg(10)->Unit(benchmark::kMicrosecond);
 

@@ -116,7 +116,7 @@ bool BoardGenerator::Attempt(double counter) {
             const bool undo = retries > 0 && HasTooManyRemovable(position);
             if (undo) board.data = before;
             // An undo brings back the grid that the previous word measured, so only the first word can see a change.
-            if (!undo || position == 0) spread += SpreadChange();
+            if (!undo || position == 0) spread += SpreadChange(position);
             if (!undo) break;
         }
     }
@@ -238,10 +238,13 @@ bool BoardGenerator::ReadsAlong(GameCore::Run run, std::u16string_view text) con
 }
 
 /// The number of words that are more scattered than after the previous step, less those that are less so.
-int BoardGenerator::SpreadChange() {
+int BoardGenerator::SpreadChange(int position) {
     RefreshWordDatas();
+    // The words still to come have no letters on the board, so what an earlier attempt left of them can change only
+    // from the first step's measure, which starts at 0.
+    const auto measured = std::span(board.wordsCount).first(position == 0 ? board.wordsCount.size() : position + 1);
     int change = 0;
-    for (const Word& word : board.wordsCount) {
+    for (const Word& word : measured) {
         const int scatter = CalculateCross(word.no);
         const int previous = std::exchange(entries[word.no].scatter, scatter);
         change += (scatter > previous) - (scatter < previous);

@@ -105,7 +105,8 @@ private:
     bool HasRoom(int j, int cells) const;
     bool HasTooManyRemovable(int position);
     bool ReadsAlong(GameCore::Run run, std::u16string_view text) const;
-    int SpreadChange();
+    /// After the word at this position of the order was laid or taken back.
+    int SpreadChange(int position);
     bool WordDatasFit() const;
 
     GameCore& board;

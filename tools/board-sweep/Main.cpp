@@ -28,7 +28,10 @@ std::optional<Level> ParseLevel(std::string_view line) {
     for (std::string_view piece : Split(line.substr(gap), ";")) {
         const Word word{ToUpper(ToUtf16(Trim(piece))), static_cast<int>(level.words.size())};
         if (word.word.find(u'\0') != word.word.npos) return std::nullopt;
-        if (!word.word.empty()) level.words.push_back(word);
+        // As in the game's level lists, a repeated word counts once.
+        if (!word.word.empty() && std::ranges::find(level.words, word.word, &Word::word) == level.words.end()) {
+            level.words.push_back(word);
+        }
     }
     if (level.words.empty()) return std::nullopt;
     return level;
