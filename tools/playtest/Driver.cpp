@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Camera.h"
+#include "engine/sdl/KeyName.h"
 #include "playtest/Sight.h"
 
 namespace Quillmoor::playtest {
@@ -85,7 +86,11 @@ void Driver::AddBasicCommands() {
         Drag(FromPicture({pixels[0], pixels[1]}), FromPicture({pixels[2], pixels[3]}));
     });
     AddCommand("back", [this](auto, Json&) { PressKey(Input::backKey); });
-    AddCommand("key", [this](auto name, Json&) { PressKey(name); });
+    AddCommand("key", [this](auto name, Json&) {
+        const auto key = KeyName(name);
+        if (!key) throw CommandError(fmt::format("no key is called \"{}\"", name));
+        PressKey(*key);
+    });
     AddCommand("type", [this](auto text, Json&) {
         Input::Current().Type(text);
         Frame();
