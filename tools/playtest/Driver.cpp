@@ -79,7 +79,12 @@ Json Driver::Execute(std::string_view line) {
 }
 
 void Driver::AddBasicCommands() {
-    AddCommand("wait", [this](auto arguments, Json&) { Wait(Numbers(arguments, 1)[0]); });
+    AddCommand("wait", [this](auto arguments, Json&) {
+        const float seconds = Numbers(arguments, 1)[0];
+        // Time backwards, or more than any run could wait for, is a typing error in the script.
+        if (seconds < 0 || seconds > 1e6f) throw CommandError("expected seconds, from 0 to a million");
+        Wait(seconds);
+    });
     AddCommand("tap", [this](auto arguments, Json&) { Tap(TapPosition(arguments)); });
     AddCommand("drag", [this](auto arguments, Json&) {
         const auto pixels = Numbers(arguments, 4);
