@@ -31,8 +31,12 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Vec2 screenSize) 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // Asked first, because SDL's own search for a display prints complaints.
-    const bool isNamed = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv(SDL_HINT_VIDEODRIVER);
+    // Asked first, because SDL's own search for a display prints complaints; and a display server that is named but
+    // gone must not send the search on to the other kind, whose library complains too. A driver set by hand holds.
+    const auto isSet = [](const char* variable) { return SDL_getenv(variable) && *SDL_getenv(variable); };
+    const bool hasX = isSet("DISPLAY"), hasWayland = isSet("WAYLAND_DISPLAY");
+    const bool isNamed = hasX || hasWayland || isSet(SDL_HINT_VIDEODRIVER);
+    if (hasX != hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX ? "x11" : "wayland");
     auto display = isNamed ? std::make_shared<SdlDisplay>() : nullptr;
     if (!display || !display->IsAvailable() || !HasVisibleDriver()) {
         Log::Error("There is no display to open a window on.");
