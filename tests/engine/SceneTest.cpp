@@ -5,6 +5,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/GameTime.h"
 #include "engine/scene/Prefab.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -109,6 +110,41 @@ TEST_F(SceneTest, RoutinesKeepGameTimeAndEndWithTheirNodesActivity) {
     Frames(60);
     EXPECT_EQ(count, 2);
     EXPECT_FALSE(running.IsRunning());
+}
+
+/// What the routines below have reached, each with its frame.
+std::vector<std::string> reached;
+
+void Reach(std::string_view what) {
+    reached.push_back(std::to_string(GameTime::Frame()) + " " + std::string(what));
+}
+
+Routine TwoEndsOfFrame() {
+    co_await EndOfFrame();
+    Reach("end");
+    co_await EndOfFrame();
+    Reach("next end");
+}
+
+Routine OpenThenStartAnother(const bool* gate, Component* self) {
+    co_await Until([&gate] { return *gate; });
+    Reach("open");
+    co_await EndOfFrame();
+    // Started at a frame's end, its wait for the end of a frame lasts until the next one.
+    self->Run(TwoEndsOfFrame());
+    co_await NextFrame();
+    Reach("after");
+}
+
+TEST_F(SceneTest, EachWaitOfARoutineEndsInTheFrameThatItShould) {
+    auto& owner = Add("Owner").Add<Component>();
+    bool open = false;
+    reached.clear();
+    owner.Run(OpenThenStartAnother(&open, &owner));
+    Frames(3);
+    open = true;
+    Frames(4);
+    EXPECT_THAT(reached, testing::ElementsAre("4 open", "5 after", "5 end", "6 next end"));
 }
 
 TEST_F(SceneTest, DelayedCallsAreCancelledByName) {

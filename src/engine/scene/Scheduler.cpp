@@ -63,7 +63,8 @@ void Scheduler::StopRoutines(const Component& owner) {
 
 void Scheduler::ResumeRoutines(Wait::Phase phase) {
     // Routines start others while they run, so walk by index; nothing is freed until all have suspended.
-    for (std::size_t i = 0; i < routines.size(); ++i) {
+    // One started now waits on from the next pass: else its wait for the end of the frame would end at once.
+    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
         RoutineState& state = *routines[i];
         if (state.IsRunning() && state.IsDue(phase)) state.waiting.resume();
     }
