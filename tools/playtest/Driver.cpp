@@ -32,8 +32,17 @@ std::vector<float> Numbers(std::string_view arguments, std::size_t count) {
     throw CommandError(fmt::format("expected {} number{}", count, count == 1 ? "" : "s"));
 }
 
+/// A finger cannot touch beside the screen, so a script that does so has lost its way.
+Vec2 OnScreen(float x, float y) {
+    const Vec2 size = Camera::Current().ScreenSize();
+    if (x < 0 || y < 0 || x > size.x || y > size.y) {
+        throw CommandError(fmt::format("{} {} is outside the screen of {} by {} pixels", x, y, size.x, size.y));
+    }
+    return FromPicture({x, y});
+}
+
 Vec2 TapPosition(std::string_view arguments) {
-    if (const auto pixel = TryNumbers(arguments, 2)) return FromPicture({(*pixel)[0], (*pixel)[1]});
+    if (const auto pixel = TryNumbers(arguments, 2)) return OnScreen((*pixel)[0], (*pixel)[1]);
     if (const auto seen = FindVisible(arguments)) return seen->bounds.Center();
     throw CommandError(fmt::format("nothing visible is called \"{}\"", arguments));
 }
@@ -88,7 +97,7 @@ void Driver::AddBasicCommands() {
     AddCommand("tap", [this](auto arguments, Json&) { Tap(TapPosition(arguments)); });
     AddCommand("drag", [this](auto arguments, Json&) {
         const auto pixels = Numbers(arguments, 4);
-        Drag(FromPicture({pixels[0], pixels[1]}), FromPicture({pixels[2], pixels[3]}));
+        Drag(OnScreen(pixels[0], pixels[1]), OnScreen(pixels[2], pixels[3]));
     });
     AddCommand("back", [this](auto, Json&) { PressKey(Input::backKey); });
     AddCommand("key", [this](auto name, Json&) {
