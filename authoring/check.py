@@ -2,7 +2,11 @@
 """Checks the packaged levels, meanings and dictionaries against the content rules, and prints a count per language.
 
 The packer only refuses what would break a level; this looks for what would make a poor one. It exits non-zero
-when a rule is broken, naming the level. Run it after any of the authoring scripts.
+when a rule is broken, naming the level. Run it after any of the authoring scripts:
+
+    python3 check.py [LANGUAGE:WORDLIST ...]
+
+Each word list is a file of words, one a line, that the bonus dictionary of that language must not hold.
 """
 import json
 import re
@@ -144,8 +148,8 @@ def check_meanings(words):
 
 def check_dictionaries(blocked):
     for language in LANGUAGES:
-        words = (RESOURCES / "Dict" / f"{language}.txt").read_text(encoding="utf-8").split("\n")
-        found = sorted(blocked & set(words))
+        words = (RESOURCES / "Dict" / f"{language}.txt").read_text(encoding="utf-8").split()
+        found = sorted(blocked.get(language, set()) & set(words))
         if found:
             fault(f"{language} dictionary", "holds " + ", ".join(found))
         if any(word != word.lower() for word in words):
@@ -162,9 +166,12 @@ def main():
         if language == "English":
             english = level_words | bible_words
     check_meanings(english)
-    blocked = set()
-    for path in sys.argv[1:]:
-        blocked |= {line.strip().lower() for line in open(path, encoding="utf-8") if line.strip()}
+    # Each argument is LANGUAGE:FILE, a list of words that must not count as bonus words in that language.
+    blocked = {}
+    for argument in sys.argv[1:]:
+        language, path = argument.split(":", 1)
+        lines = open(path, encoding="utf-8").read().split()
+        blocked.setdefault(language, set()).update(line.lower() for line in lines)
     check_dictionaries(blocked)
     for problem in problems:
         print(problem)
