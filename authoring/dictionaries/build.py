@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the bonus dictionaries: lower-case words of at most nine letters, without names, slurs or obscenities.
 
-With --blocked it prints what the filter took out.
+With --blocked it prints what the filter took out. With --again it only runs the packaged lists through filter.tsv
+once more, which needs none of the source packages: a quick way to block a word found later. Inflections go along
+only by a pattern, since the packaged lists hold no stems.
 """
 import gzip
 import re
@@ -130,8 +132,13 @@ SOURCES = {
     ("French", "fr"): lambda: romance("fr", "fra", "àâçéèêëîïôùûüœ", "e es s t x é ée és ées ez ons ent a as ai ais ait ant i is it ie u us ue"),
     ("German", "de"): german, ("Japanese", "ja"): japanese, ("Korean", "ko"): korean, ("Thai", "th"): thai}
 
+def packaged(language):
+    return {word: set() for word in (RESOURCES / "Dict" / f"{language}.txt").read_text(encoding="utf-8").split()}
+
+
 for (language, code), source in SOURCES.items():
-    words, is_offensive = source(), offensive(language, code)
+    words = packaged(language) if "--again" in sys.argv else source()
+    is_offensive = offensive(language, code)
     blocked = {word for word, stems in words.items() if is_offensive(word, stems)}
     write(RESOURCES / "Dict" / f"{language}.txt", "".join(word + "\n" for word in sorted(words.keys() - blocked)))
     print(language, len(words) - len(blocked), "words,", len(blocked), "blocked")
