@@ -17,18 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Board : LevelJourney {
-    /// Holds the clock on a millisecond that draws this style, until the tiles set off.
-    void StartEntrance(int style) {
-        int millisecond = 0;
-        while (Random(millisecond).Below(LetterAnimationInfo::styleCount) != style) ++millisecond;
-        Tap("ButtonStart");
-        while (!level().game) {
-            driver().clock().SetNow(now.AddSeconds(1 + (millisecond + 0.5) / 1000 - playtest::Driver::frameLength));
-            driver().Frame();
-        }
-    }
-};
+struct Board : LevelJourney {};
 
 TEST_F(Board, ANewPlayerWinsTheFirstLevels) {
     Launch();

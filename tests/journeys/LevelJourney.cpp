@@ -1,8 +1,10 @@
 #include "journeys/LevelJourney.h"
 
+#include "base/Sources.h"
 #include "base/Unicode.h"
 #include "engine/scene/Camera.h"
 #include "play/board/ImageQuad.h"
+#include "play/entrance/LetterAnimationInfo.h"
 #include "save/DataManager.h"
 
 namespace Quillmoor {
@@ -47,6 +49,17 @@ void LevelJourney::EnterReef(const Rows& rows, const std::function<void()>& plan
 void LevelJourney::Enter() {
     Tap("ButtonStart");
     Settle();
+}
+
+void LevelJourney::StartEntrance(int style) {
+    // The style is drawn from the clock's millisecond: the clock is held on one that draws this style.
+    int millisecond = 0;
+    while (Random(millisecond).Below(LetterAnimationInfo::styleCount) != style) ++millisecond;
+    Tap("ButtonStart");
+    while (!level().game) {
+        driver().clock().SetNow(now.AddSeconds(1 + (millisecond + 0.5) / 1000 - playtest::Driver::frameLength));
+        driver().Frame();
+    }
 }
 
 void LevelJourney::Settle() {

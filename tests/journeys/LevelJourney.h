@@ -23,6 +23,8 @@ protected:
     void EnterReef(const Rows& rows, const std::function<void()>& plant = {});
     /// From the home screen until the board can be played.
     void Enter();
+    /// From the home screen until the tiles set off, in that entrance style.
+    void StartEntrance(int style);
     void Settle();
     /// Drags across a run, and waits for the board to come to rest.
     void Take(std::string_view word);

@@ -24,7 +24,7 @@ public:
     /// Holds what the box reveals.
     Ref<CanvasGroup> groupContent;
     Ref<ParticleSystem> particle;
-    /// The styles: red, blue and purple.
+    /// The styles: blue, red and purple. The level-complete screen shows the red one.
     std::vector<Sprites> sprites;
     Ease ease = Ease::InOutSine;
 

@@ -11,7 +11,7 @@ constexpr float side = 300;
 void BuildGiftBox(Node& root) {
     auto& gift = Shape(root).Size(side).Add<GiftBox>();
     gift.group = root.Add<CanvasGroup>();
-    for (const std::string name : {"gift0", "gift1", "gift2"}) {
+    for (const std::string name : {"gift1", "gift0", "gift2"}) {
         gift.sprites.push_back({ArtSprite(name + "_body_open"), ArtSprite(name + "_body"), ArtSprite(name + "_shadow"),
                                 ArtSprite(name + "_lid")});
     }
