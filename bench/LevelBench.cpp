@@ -8,11 +8,9 @@
 #include "play/ControlGame.h"
 #include "playtest/GameCommands.h"
 #include "playtest/Player.h"
-#include "save/DataManager.h"
 #include "save/FileManager.h"
 #include "shell/CanvasLoading.h"
 #include "shell/ControlMain.h"
-#include "strategy/GuideStrategy.h"
 
 namespace Quillmoor {
 namespace {
@@ -32,14 +30,7 @@ void PlayLevel(benchmark::State& state) {
         playtest::AddGameCommands(driver);
         // A player who has come this far, so that no tutorial holds the first level on the screen.
         FileManager::InitPersistentDataPath();
-        DataManager::SaveUnlock(tenWordLevel, SystemLanguage::English, GameMode::Normal);
-        for (int level = 0; level <= tenWordLevel + 1; ++level)
-            DataManager::SaveFirstEnterLevel(level, GameMode::Normal);
-        DataManager::SaveDailyRewardTime(now);
-        GuideStrategy::EnableAllButton();
-        DataManager::SaveBonusButtonGuide(true);
-        DataManager::SaveBool(FileManager::Prefs::guideWordDefinition, true);
-        FileManager::CreateFile(FileManager::Files::rate, SystemLanguage::English);
+        playtest::PlantVeteranSaves(SystemLanguage::English, tenWordLevel, now);
         driver.WaitUntil([] { return ControlMain::Instance && !CanvasLoading::Instance; });
         driver.Wait(1.1);
 

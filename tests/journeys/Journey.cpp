@@ -2,10 +2,10 @@
 
 #include "base/Strings.h"
 #include "playtest/GameCommands.h"
+#include "playtest/Player.h"
 #include "playtest/Sight.h"
-#include "save/DataManager.h"
+#include "save/FileManager.h"
 #include "shell/CanvasLoading.h"
-#include "strategy/GuideStrategy.h"
 
 namespace Quillmoor {
 
@@ -35,13 +35,7 @@ void Journey::Launch() {
 
 void Journey::LaunchAsVeteran(int unlock, const std::function<void()>& plant) {
     Boot();
-    DataManager::SaveUnlock(unlock, *ParseEnum<SystemLanguage>(options.device.language), GameMode::Normal);
-    for (int level = 0; level <= unlock + 1; ++level) DataManager::SaveFirstEnterLevel(level, GameMode::Normal);
-    DataManager::SaveDailyRewardTime(now);
-    GuideStrategy::EnableAllButton();
-    DataManager::SaveBonusButtonGuide(true);
-    DataManager::SaveBool(FileManager::Prefs::guideWordDefinition, true);
-    FileManager::CreateFile(FileManager::Files::rate, SystemLanguage::English);
+    playtest::PlantVeteranSaves(*ParseEnum<SystemLanguage>(options.device.language), unlock, now);
     if (plant) plant();
     FinishLoading();
 }

@@ -9,8 +9,11 @@
 #include "play/panel/CanvasGameText.h"
 #include "play/tutorial/CanvasGuide.h"
 #include "playtest/Sight.h"
+#include "save/DataManager.h"
+#include "save/FileManager.h"
 #include "shell/CanvasLoading.h"
 #include "shell/ControlMain.h"
+#include "strategy/GuideStrategy.h"
 #include "ui/GameCanvas.h"
 
 namespace Quillmoor::playtest {
@@ -109,6 +112,16 @@ void Play(Driver& driver, int levels) {
         MakeMove(driver);
         driver.Wait(glanceInterval);
     }
+}
+
+void PlantVeteranSaves(SystemLanguage language, int unlock, DateTime today) {
+    DataManager::SaveUnlock(unlock, language, GameMode::Normal);
+    for (int level = 0; level <= unlock + 1; ++level) DataManager::SaveFirstEnterLevel(level, GameMode::Normal);
+    DataManager::SaveDailyRewardTime(today);
+    GuideStrategy::EnableAllButton();
+    DataManager::SaveBonusButtonGuide(true);
+    DataManager::SaveBool(FileManager::Prefs::guideWordDefinition, true);
+    FileManager::CreateFile(FileManager::Files::rate, SystemLanguage::English);
 }
 
 }  // namespace Quillmoor::playtest
