@@ -264,7 +264,10 @@ private:
     void CheckGoldQuad(const std::map<Point, bool>& goldQuadList);
     /// Where the gold tiles' letters lie on that board.
     std::map<Point, bool> GoldCellsOn(const GameCore& board) const;
-    /// A word that an item completes leaves the snapshot before its tiles fly. This pays for its gold tiles at once.
+    /// Saves the coins of the gold tiles that the saved board no longer holds; each flies when its tile does.
+    void SendLeavingGold(const GameCore& saved);
+    /// A word that an item completes leaves the snapshot before its tiles fly. This lands their coins at once, on the
+    /// way out of the level or the app, and pays for any gold tile that left the board unsaved.
     void PayWaitingGold();
     /// Takes the selected run off the model as word `no`.
     void RemoveFromModel(int no);

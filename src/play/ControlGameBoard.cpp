@@ -157,11 +157,21 @@ std::map<Point, bool> ControlGame::GoldCellsOn(const GameCore& board) const {
     return cells;
 }
 
+void ControlGame::SendLeavingGold(const GameCore& saved) {
+    for (const auto& tile : quads) {
+        if (!tile->IsGoldQuad() || tile->IsGoldSent()) continue;
+        if (tile->IsCanOperate() && CellOf(*tile, saved)) continue;
+        tile->SendGoldCoin(GoldOnTheWay::Send(ImageQuad::goldValue));
+    }
+}
+
 void ControlGame::PayWaitingGold() {
-    for (ImageQuad* tile : OperableQuads()) {
-        if (!tile->IsGoldQuad() || CellOf(*tile, *game)) continue;
+    for (const auto& tile : quads) {
+        if (!tile->IsGoldQuad()) continue;
+        const bool isSent = tile->IsGoldSent();
+        if (!isSent && tile->IsCanOperate() && game && CellOf(*tile, *game)) continue;
+        if (!isSent) control->Bonus(ImageQuad::goldValue);
         tile->SetGoldQuad(false);
-        control->Bonus(ImageQuad::goldValue);
     }
 }
 

@@ -41,6 +41,8 @@ void ControlGame::GameSave(bool clearNo) {
     hasTarget ? DataManager::SaveMagnifiterNoSave(magnifiterNo) : DataManager::ClearMagnifiterNoSave();
     // The tiles may not have fallen yet, but the saved board has.
     DataManager::SaveGoldQuadPoint(GoldCellsOn(*gameSave));
+    // Only now that no saved board holds them may their coins be saved, or a kill in between would pay them twice.
+    SendLeavingGold(*gameSave);
 }
 
 void ControlGame::GameDataCheck(const std::vector<Word>& list) {

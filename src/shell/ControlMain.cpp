@@ -94,10 +94,36 @@ void ControlMain::EnterControlCanvas() {
     canvasState = ControlCanvasState::ControlCanvas;
 }
 
+namespace {
+
+int ClampGold(long long amount) {
+    return static_cast<int>(std::clamp<long long>(amount, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 void ControlMain::SetGold(long long amount) {
-    gold = static_cast<int>(std::clamp<long long>(amount, 0, std::numeric_limits<int>::max()));
+    gold = ClampGold(amount);
     CanvasButtonShop::Instance->SetGold(gold);
-    DataManager::SaveGold(gold);
+    SaveGold();
+}
+
+void ControlMain::SendGold(int amount) {
+    goldOnTheWay = ClampGold(static_cast<long long>(goldOnTheWay) + amount);
+    SaveGold();
+}
+
+/// Moves coins from the air to the counter; the saved balance held them all along.
+void ControlMain::LandGold(int amount) {
+    amount = std::min(amount, goldOnTheWay);
+    goldOnTheWay -= amount;
+    gold = ClampGold(static_cast<long long>(gold) + amount);
+    // On the way out the counter may have gone first.
+    if (CanvasButtonShop::Instance) CanvasButtonShop::Instance->SetGold(gold);
+}
+
+void ControlMain::SaveGold() const {
+    DataManager::SaveGold(ClampGold(static_cast<long long>(gold) + goldOnTheWay));
 }
 
 void ControlMain::PlaySoundClick() {

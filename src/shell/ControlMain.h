@@ -77,9 +77,12 @@ public:
     /// Records the challenge being played as won, on the day on which it began.
     void ChallengeCompleted();
 
-    // Coins
+    // Coins. The saved balance also holds the coins that are still flying to the counter (`GoldOnTheWay`).
 
+    /// The coins on the counter, which are the ones that may be spent.
     int GetGold() const { return gold; }
+    /// Sent, and not yet on the counter.
+    int GetGoldOnTheWay() const { return goldOnTheWay; }
     /// Check the balance first; it never goes below 0.
     void Pay(int amount) { SetGold(static_cast<long long>(gold) - amount); }
     void Bonus(int amount) { SetGold(static_cast<long long>(gold) + amount); }
@@ -171,6 +174,10 @@ private:
     }
     void SetBaseState(ControlCanvasState state) { (UseControlCanvas() ? canvasStateSave : canvasState) = state; }
     void SetGold(long long amount);
+    friend class GoldOnTheWay;
+    void SendGold(int amount);
+    void LandGold(int amount);
+    void SaveGold() const;
 
     void HandDown();
     void InitConfigOnline(const std::string& downloaded);
@@ -205,6 +212,7 @@ private:
     int challengeDay = 0;
     int challengeLevel = 0;
     int gold = 0;
+    int goldOnTheWay = 0;
 
     GameLevelData levelDatas;
     CancellationToken bonusToken;

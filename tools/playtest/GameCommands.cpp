@@ -37,6 +37,7 @@ void ReportState(Json& reply) {
     reply["level"] = main ? main->GetLevel(mode) : 0;
     reply["unlock"] = main ? main->GetUnlock(mode) : 0;
     reply["coins"] = main ? main->GetGold() : 0;
+    reply["coinsFlying"] = main ? main->GetGoldOnTheWay() : 0;
     reply["dialog"] = dialog ? Json(ToString(dialog->Kind())) : Json();
     ReportBoard(reply);
 }

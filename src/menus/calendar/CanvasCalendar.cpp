@@ -23,12 +23,12 @@ void CanvasCalendar::CheckMonthCollectInfo(const DailyChallengeInfo& dailyChalle
 
 void CanvasCalendar::OweReward(const MonthCollectInfo& month) {
     for (const MonthCollectReward& reward : GameConfig::Current().game.dailyChallengeCollectReward) {
-        if (CanvasCalendarContent::IsJustReached(reward, month)) owedCoins += reward.rewardCoin;
+        if (CanvasCalendarContent::IsJustReached(reward, month)) owedCoins += GoldOnTheWay::Send(reward.rewardCoin);
     }
 }
 
 void CanvasCalendar::OnApplicationQuit() {
-    if (owedCoins > 0) ControlMain::Instance->Bonus(std::exchange(owedCoins, 0));
+    owedCoins.Land();
 }
 
 void CanvasCalendar::ShowCanvasCalendar(CanlendarRequestSource source) {

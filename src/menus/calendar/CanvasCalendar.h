@@ -3,6 +3,7 @@
 #include "engine/scene/Prefab.h"
 #include "save/DailyChallengeInfo.h"
 #include "ui/GameCanvas.h"
+#include "ui/effects/GoldOnTheWay.h"
 
 namespace Quillmoor {
 
@@ -23,10 +24,12 @@ public:
 
     static void CheckMonthCollectInfo(const DailyChallengeInfo& dailyChallengeInfo);
 
-    /// A win has put a new star into this record. The reward that it reaches is paid when the star lands on the bar,
-    /// or else as the app quits.
+    /// A win has put a new star into this record. The reward that it reaches is saved at once, and its coins fly
+    /// when the star lands on the bar; they reach the counter at once if the app quits first.
     void OweReward(const MonthCollectInfo& month);
-    void SetRewardPaid() { owedCoins = 0; }
+    /// Up to `count` of the owed coins, for the flight of one reward.
+    GoldOnTheWay TakeReward(int count) { return owedCoins.Take(count); }
+    void SetRewardPaid() { owedCoins.Land(); }
 
     /// For `ChallengeComplete` there is no way back until `PlayAnimationCollect` has run its course.
     void ShowCanvasCalendar(CanlendarRequestSource source);
@@ -51,7 +54,7 @@ private:
     Prefab preCalendarContent;
     Ref<CanvasCalendarContent> calendarContent;
     CanlendarRequestSource requestSource = CanlendarRequestSource::Main;
-    int owedCoins = 0;
+    GoldOnTheWay owedCoins;
 };
 
 }  // namespace Quillmoor

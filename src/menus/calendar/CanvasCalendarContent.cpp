@@ -150,7 +150,7 @@ void CanvasCalendarContent::OnProgressComplete() {
 }
 
 void CanvasCalendarContent::BonusGold(int count) {
-    CoinSpawner::At(rectCoinSpawner->WorldPosition()).SetGold(count).Play();
+    CoinSpawner::At(rectCoinSpawner->WorldPosition()).SetGold(CanvasCalendar::Instance->TakeReward(count)).Play();
 }
 
 // Leading on

@@ -88,6 +88,7 @@ void ImageQuad::ResetBottomButton(float drop) {
 
 void ImageQuad::SetGoldQuad(bool isGold) {
     isGoldQuad = isGold;
+    if (!isGold) goldCoin.Land();
     isGold ? EnableImageGold() : DisableImageGold();
 }
 

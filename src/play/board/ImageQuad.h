@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/Point.h"
+#include "ui/effects/GoldOnTheWay.h"
 
 namespace Quillmoor {
 
@@ -74,7 +75,12 @@ public:
     /// Still on the board.
     bool IsCanOperate() const { return isCanOp; }
     bool IsGoldQuad() const { return isGoldQuad; }
+    /// Ending a tile's gold lands a coin that it has not flown.
     void SetGoldQuad(bool isGold);
+    /// Whether a gold tile's coin is in the balance already, because the tile has left the saved board.
+    bool IsGoldSent() const { return static_cast<bool>(goldCoin); }
+    /// That coin; it flies to the counter when the tile flies off, or at once if it already has.
+    void SendGoldCoin(GoldOnTheWay coin);
     bool IsHint() const { return isHint; }
 
     // The entrance
@@ -136,6 +142,7 @@ private:
     void EnableImageGold() { imageGold->SetActive(true); }
     void DisableImageGold() { imageGold->SetActive(false); }
     void CreateQuadText(float size);
+    void FlyGoldCoin();
     void LetterAnimationComplete();
 
     Point dataPosition;
@@ -151,6 +158,7 @@ private:
     bool isHint = false;
     bool isGuide = false;
     bool isGoldQuad = false;
+    GoldOnTheWay goldCoin;
     bool enableUpdate = false;
 
     MoveMode moveMode = MoveMode::Glide;

@@ -137,9 +137,19 @@ void ImageQuad::HideImageAndMove(Vec2 position, float moveSize, bool isHide) {
     scaleMode = isHide ? ScaleMode::Pulse : ScaleMode::Follow;
     targetScale = Vec2{1, 1} * (isHide ? 1 : moveSize / node().Size().x);
 
-    if (!isGoldQuad) return;
+    if (isGoldQuad) FlyGoldCoin();
+}
+
+void ImageQuad::SendGoldCoin(GoldOnTheWay coin) {
+    goldCoin = std::move(coin);
+    if (!isCanOp) FlyGoldCoin();
+}
+
+/// The coin sets off from where the tile did, once it is in the balance: the board is saved without the tile first.
+void ImageQuad::FlyGoldCoin() {
+    if (!goldCoin) return;
+    CoinSpawner::At(path[0]).SetGold(std::move(goldCoin)).SetCount(1).Play();
     SetGoldQuad(false);
-    CoinSpawner::At(from).SetGold(goldValue).SetCount(1).Play();
 }
 
 void ImageQuad::CreateQuadText(float size) {

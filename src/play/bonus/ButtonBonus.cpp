@@ -148,7 +148,7 @@ void ButtonBonus::PlayAnimationBonusBurst() {
     const int factor = std::exchange(isTriple, false) ? videoFactor : 1;
     if (!CheckBonusFull() || !IsLive()) return;
     PlayAnimationNone();
-    goldCount = ControlGame::Instance->GetBonusGold() * factor;
+    goldCount = GoldOnTheWay::Send(ControlGame::Instance->GetBonusGold() * factor);
     Begin(AnimationStyle::BonustBurst, Burst());
     ControlGame::Instance->BonusCollect();
 }
@@ -170,11 +170,11 @@ Routine ButtonBonus::Burst() {
 
 void ButtonBonus::SpawnerGold() {
     particle->Play();
-    if (goldCount != 0) CoinSpawner::At(node().WorldPosition()).SetGold(std::exchange(goldCount, 0)).Play();
+    if (goldCount) CoinSpawner::At(node().WorldPosition()).SetGold(std::move(goldCount)).Play();
 }
 
 void ButtonBonus::PayOwed() {
-    if (goldCount != 0) ControlMain::Instance->Bonus(std::exchange(goldCount, 0));
+    goldCount.Land();
 }
 
 void ButtonBonus::PlayAnimationBonusExist() {

@@ -8,13 +8,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/effects/GoldOnTheWay.h"
 
 namespace Quillmoor {
 
 class LightSweep;
 
 /// The bonus meter in the item bar. It bursts into coins when it is full, and a tap lists the level's bonus words.
-/// A burst empties the meter at once and pays a second later; one that is cut short pays on the spot.
+/// A burst empties the meter and saves its coins at once; they fly a second later, and land on the spot if it is cut short.
 class ButtonBonus : public Component {
 public:
     enum class AnimationStyle { None, BonusExist, BonustBurst, BonusFull };
@@ -68,8 +69,8 @@ private:
 
     /// The meter's count as last shown.
     int totalCount = 0;
-    /// The coins of the running burst, until they are paid.
-    int goldCount = 0;
+    /// The coins of the running burst, until they fly.
+    GoldOnTheWay goldCount;
     /// A video has tripled the next burst.
     bool isTriple = false;
     AnimationStyle animationCurrent = AnimationStyle::None;

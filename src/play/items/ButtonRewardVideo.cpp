@@ -21,8 +21,9 @@ void ButtonRewardVideo::Start() {
         *this, [this](RewardRequestSource source, bool isFinished) { OnRewardComplete(source, isFinished); });
 }
 
-void ButtonRewardVideo::PayOwed() {
-    if (std::exchange(isPlay, false)) ControlMain::Instance->Bonus(GameConfig::Current().ads.rewardVideoBonus);
+void ButtonRewardVideo::Play() {
+    owed += GoldOnTheWay::Send(GameConfig::Current().ads.rewardVideoBonus);
+    action = true;
 }
 
 void ButtonRewardVideo::CheckReward() {
@@ -42,7 +43,7 @@ void ButtonRewardVideo::OnRewardComplete(RewardRequestSource source, bool isFini
 
 void ButtonRewardVideo::Update() {
     if (!std::exchange(action, false)) return;
-    if (std::exchange(isPlay, false)) PlayAnimationGold();
+    if (owed) PlayAnimationGold();
     if (std::exchange(isCheckDue, false) && !ControlMain::Instance->IsRewardLoaded()) flag = false;
     flag ? Show() : Hide();
 }
@@ -54,7 +55,7 @@ void ButtonRewardVideo::FadeInOrOut(bool shown) {
 }
 
 void ButtonRewardVideo::PlayAnimationGold() {
-    CoinSpawner::At(node().WorldPosition()).SetGold(GameConfig::Current().ads.rewardVideoBonus).Play();
+    CoinSpawner::At(node().WorldPosition()).SetGold(std::move(owed)).Play();
 }
 
 }  // namespace Quillmoor

@@ -2,11 +2,12 @@
 
 #include "config/RewardRequestSource.h"
 #include "engine/ui/Canvas.h"
+#include "ui/effects/GoldOnTheWay.h"
 
 namespace Quillmoor {
 
 /// The item bar's offer of coins for a video. It shows only while a video is loaded.
-/// Requests are noted as they come, and carried out in the next frame step.
+/// Requests are noted as they come, and carried out in the next frame step; the coins of a video are saved at once.
 class ButtonRewardVideo : public Component {
 public:
     Ref<CanvasGroup> group;
@@ -14,12 +15,12 @@ public:
     void Display() { action = flag = true; }
     void Disappear();
     /// Pays the coins.
-    void Play() { action = isPlay = true; }
+    void Play();
 
 protected:
     void Start() override;
-    void OnDestroy() override { PayOwed(); }
-    void OnApplicationQuit() override { PayOwed(); }
+    void OnDestroy() override { owed.Land(); }
+    void OnApplicationQuit() override { owed.Land(); }
 
 private:
     void Update() override;
@@ -30,13 +31,12 @@ private:
     void Hide() { FadeInOrOut(false); }
     void FadeInOrOut(bool shown);
     void PlayAnimationGold();
-    /// For a video that ended when no frame step was left to fly its coins.
-    void PayOwed();
 
     /// Something waits for the frame step: whether to be shown, whether to pay, whether to ask for another video.
     bool action = false;
     bool flag = false;
-    bool isPlay = false;
+    /// The coins of a video, to fly in the next frame step. They land at once when no frame step is left.
+    GoldOnTheWay owed;
     bool isCheckDue = false;
 };
 

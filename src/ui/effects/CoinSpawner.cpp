@@ -1,6 +1,5 @@
 #include "ui/effects/CoinSpawner.h"
 
-#include "shell/ControlMain.h"
 #include "ui/chrome/CanvasButtonShop.h"
 #include "ui/effects/EffectLayers.h"
 
@@ -21,6 +20,13 @@ CoinSpawner& CoinSpawner::At(Vec2 position) {
 
 CoinSpawner& CoinSpawner::SetGold(int gold) {
     spawnGold = gold;
+    sentGold.reset();
+    return *this;
+}
+
+CoinSpawner& CoinSpawner::SetGold(GoldOnTheWay gold) {
+    spawnGold = gold.Amount();
+    sentGold = std::move(gold);
     return *this;
 }
 
@@ -48,26 +54,28 @@ CoinSpawner& CoinSpawner::SetTarget(Vec2 target) {
 void CoinSpawner::Play() {
     if (!points) SetTarget(CanvasButtonShop::Instance->rectImageGold->WorldPosition());
     if (duration == 0) duration = std::abs(node().WorldPosition().y - points->back().y) * secondsPerUnit;
-    owed = spawnCount > 0 ? spawnGold : 0;
+    if (sentGold) {
+        owed = std::move(*sentGold);
+        sentGold.reset();
+        // With no coin to carry them, they land at once.
+        if (spawnCount <= 0) owed.Land();
+    } else {
+        owed = GoldOnTheWay::Send(spawnCount > 0 ? spawnGold : 0);
+    }
     Run(Spawn());
 }
 
 Routine CoinSpawner::Spawn() {
     co_await Seconds(firstCoinDelay);
     for (int left = spawnCount; left > 0; --left) {
-        const int value = left == 1 ? owed : std::min(owed, spawnGold / spawnCount);
-        owed -= value;
+        GoldOnTheWay value = left == 1 ? std::move(owed) : owed.Take(spawnGold / spawnCount);
         auto* coin = GameObjectPoolManager::Instance().GetRecycleableObject<GoldCoin>(preGoldCoin);
         coin->node().SetWorldPosition(node().WorldPosition());
-        coin->Play(*points, duration, value);
+        coin->Play(*points, duration, std::move(value));
         if (left > 1) co_await Seconds(intervalTime);
     }
     co_await Seconds(duration + lingerTime);
     node().Destroy();
-}
-
-void CoinSpawner::CreditRest() {
-    if (owed != 0) ControlMain::Instance->Bonus(std::exchange(owed, 0));
 }
 
 }  // namespace Quillmoor

@@ -2,7 +2,6 @@
 
 #include "engine/motion/Tween.h"
 #include "services/ControlSound.h"
-#include "shell/ControlMain.h"
 #include "ui/effects/EffectLayers.h"
 
 namespace Quillmoor {
@@ -28,7 +27,11 @@ void GoldCoin::RecycleGameObject() {
 }
 
 void GoldCoin::Play(const Path& points, float duration, int goldValue) {
-    owed = goldValue;
+    Play(points, duration, GoldOnTheWay::Send(goldValue));
+}
+
+void GoldCoin::Play(const Path& points, float duration, GoldOnTheWay goldValue) {
+    owed = std::move(goldValue);
     canvasGroup->alpha = 0;
     FadeTo(*canvasGroup, 1, fadeTime);
     FadeTo(*imageCoin, 0, fadeTime).SetDelay(std::max(duration - fadeTime, 0.0f));
@@ -42,16 +45,12 @@ Routine GoldCoin::Move(Path points, float duration) {
         node().SetWorldPosition(QuadraticBezier(points[0], points[1], points[2], Clamp01(elapsed / duration)));
     }
     node().SetWorldPosition(points[2]);
-    Credit();
+    owed.Land();
     ControlSound::Instance->PlayRewardGold();
 
     ScaleTo(imageLight->node(), 1.5f, glowTime);
     co_await FadeTo(*imageLight, 0, glowTime);
     GameObjectPoolManager::Instance().RecycleObject(this);
-}
-
-void GoldCoin::Credit() {
-    if (owed != 0) ControlMain::Instance->Bonus(std::exchange(owed, 0));
 }
 
 }  // namespace Quillmoor

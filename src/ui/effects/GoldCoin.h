@@ -5,10 +5,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "ui/effects/GameObjectPoolManager.h"
+#include "ui/effects/GoldOnTheWay.h"
 
 namespace Quillmoor {
 
-/// A coin that flies to the counter and credits its value as it lands, or at once if the app pauses or quits first.
+/// A coin that flies to the counter and lands its value there, or at once if the app pauses or quits first.
+/// The value is in the saved balance before the coin sets off.
 class GoldCoin : public RecycleableBase {
 public:
     /// Start, control point and end, in the world.
@@ -21,7 +23,9 @@ public:
     Ref<Image> imageLight;
     Ref<Image> imageCoin;
 
+    /// Sends `goldValue` coins at once.
     void Play(const Path& points, float duration, int goldValue);
+    void Play(const Path& points, float duration, GoldOnTheWay goldValue);
 
     std::string_view RecycleName() const override { return recycleName; }
     int LimitCount() const override { return 5; }
@@ -29,14 +33,13 @@ public:
     void RecycleGameObject() override;
 
 protected:
-    void OnApplicationPause(bool) override { Credit(); }
-    void OnApplicationQuit() override { Credit(); }
+    void OnApplicationPause(bool) override { owed.Land(); }
+    void OnApplicationQuit() override { owed.Land(); }
 
 private:
     Routine Move(Path points, float duration);
-    void Credit();
 
-    int owed = 0;
+    GoldOnTheWay owed;
 };
 
 }  // namespace Quillmoor
