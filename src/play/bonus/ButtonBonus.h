@@ -15,7 +15,8 @@ namespace Quillmoor {
 class LightSweep;
 
 /// The bonus meter in the item bar. It bursts into coins when it is full, and a tap lists the level's bonus words.
-/// A burst empties the meter and saves its coins at once; they fly a second later, and land on the spot if it is cut short.
+/// A burst empties the meter and saves its coins at once; they fly a second later, or land on the spot if it is cut
+/// short.
 class ButtonBonus : public Component {
 public:
     enum class AnimationStyle { None, BonusExist, BonustBurst, BonusFull };
