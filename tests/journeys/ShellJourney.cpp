@@ -90,9 +90,12 @@ TEST_F(Shell, FlyingCoinsAreCreditedExactlyOnceHoweverTheFlightEnds) {
     };
     fly();
     EXPECT_EQ(State()["coins"], 100);
+    EXPECT_EQ(State()["coinsFlying"], 12);
+    EXPECT_EQ(DataManager::LoadGold(), 112) << "saved before any coin lands";
     Do("wait 0.6");
     EXPECT_EQ(State()["coins"], 102) << "coin by coin";
     EXPECT_EQ(Do("wait 3; state")["coins"], 112);
+    EXPECT_EQ(DataManager::LoadGold(), 112);
 
     fly();
     EXPECT_EQ(Do("pause; state")["coins"], 124);
