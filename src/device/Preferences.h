@@ -21,6 +21,13 @@ public:
     virtual bool SetFloat(std::string_view key, float value) = 0;
     virtual bool SetString(std::string_view key, std::string_view value) = 0;
     virtual bool DeleteKey(std::string_view key) = 0;
+
+    /// Until the matching end, changes are held and then stored in one commit, so that a kill keeps all or none of
+    /// them. Reads see a change at once, and a change in a batch answers true. Batches nest; the outermost end stores.
+    virtual void BeginBatch() = 0;
+    /// False, and logged, when the batch could not be stored; its changes still hold until the process ends. An inner
+    /// end stores nothing and answers true.
+    virtual bool EndBatch() = 0;
 };
 
 }  // namespace Quillmoor

@@ -52,6 +52,8 @@ struct FillingPreferences : Preferences {
         return room-- > 0 && store.SetString(key, value);
     }
     bool DeleteKey(std::string_view key) override { return store.DeleteKey(key); }
+    void BeginBatch() override { store.BeginBatch(); }
+    bool EndBatch() override { return store.EndBatch(); }
 };
 
 /// A fresh install on a French phone in Thailand, on 14 March 2026 at 10:00: the engine, the packaged resources and

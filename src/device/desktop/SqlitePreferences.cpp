@@ -1,5 +1,8 @@
 #include "device/desktop/SqlitePreferences.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <sqlite3.h>
 
 #include "base/Disk.h"
@@ -65,25 +68,61 @@ SqlitePreferences::SqlitePreferences(std::string_view file) : path(Disk::NormalP
 
 bool SqlitePreferences::DeleteKey(std::string_view key) {
     values.erase(std::string(key));
-    return Store("DELETE FROM preferences WHERE key = ?", key, nullptr);
+    return Keep(key);
+}
+
+bool SqlitePreferences::EndBatch() {
+    if (batchDepth == 0) {
+        Log::Error("A batch of preferences ended that had not begun.");
+        return false;
+    }
+    if (--batchDepth > 0 || batched.empty()) return true;
+
+    const std::set<std::string, std::less<>> keys = std::exchange(batched, {});
+    const bool stored = Run("BEGIN IMMEDIATE") &&
+                        std::ranges::all_of(keys, [&](const auto& key) { return Store(key); }) && Run("COMMIT");
+    if (!stored) {
+        Log::Error("Cannot store {} preferences together, among them {}: {}", keys.size(), *keys.begin(), Problem());
+        // Some failures end the transaction by themselves; one that is still open would swallow every later change.
+        if (database && !sqlite3_get_autocommit(database.get())) Run("ROLLBACK");
+    }
+    return stored;
 }
 
 bool SqlitePreferences::Set(std::string_view key, Value value) {
-    const Value& kept = values[std::string(key)] = std::move(value);
-    return Store("INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)", key, &kept);
+    values[std::string(key)] = std::move(value);
+    return Keep(key);
 }
 
-bool SqlitePreferences::Store(const char* sql, std::string_view key, const Value* value) {
+/// Stores the key as it now stands, or marks it for the end of the open batch.
+bool SqlitePreferences::Keep(std::string_view key) {
+    if (batchDepth > 0) {
+        batched.emplace(key);
+        return true;
+    }
+    const bool stored = Store(key);
+    if (!stored) Log::Error("Cannot store the preference {}: {}", key, Problem());
+    return stored;
+}
+
+/// Writes the key's value, or that it has none.
+bool SqlitePreferences::Store(std::string_view key) {
+    const auto found = values.find(key);
+    const Value* value = found == values.end() ? nullptr : &found->second;
+    const char* sql = value ? "INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)"
+                            : "DELETE FROM preferences WHERE key = ?";
     const Statement statement = database ? Prepare(sql) : nullptr;
     const auto bindValue = [&](const auto& content) { return Bind(statement.get(), 2, content); };
-    const bool stored = statement && Bind(statement.get(), 1, key) == SQLITE_OK &&
-                        (!value || std::visit(bindValue, *value) == SQLITE_OK) &&
-                        sqlite3_step(statement.get()) == SQLITE_DONE;
-    if (!stored) {
-        Log::Error("Cannot store the preference {}: {}", key,
-                   database ? sqlite3_errmsg(database.get()) : "no database");
-    }
-    return stored;
+    return statement && Bind(statement.get(), 1, key) == SQLITE_OK &&
+           (!value || std::visit(bindValue, *value) == SQLITE_OK) && sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+bool SqlitePreferences::Run(const char* sql) {
+    return database && sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+const char* SqlitePreferences::Problem() const {
+    return database ? sqlite3_errmsg(database.get()) : "no database";
 }
 
 SqlitePreferences::Statement SqlitePreferences::Prepare(const char* sql) {

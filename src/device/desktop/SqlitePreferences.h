@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <variant>
 
 #include "device/Preferences.h"
@@ -11,8 +12,8 @@ struct sqlite3_stmt;
 
 namespace Quillmoor {
 
-/// Preferences in an SQLite file, where every change is committed before its call returns.
-/// A damaged file is moved aside. A change that cannot be stored still holds until the process ends.
+/// Preferences in an SQLite file, where every change outside a batch is committed before its call returns, and a
+/// batch at its end. A damaged file is moved aside. A change that cannot be stored still holds until the process ends.
 class SqlitePreferences final : public Preferences {
 public:
     explicit SqlitePreferences(std::string_view file);
@@ -26,6 +27,9 @@ public:
     bool SetFloat(std::string_view key, float value) override { return Set(key, value); }
     bool SetString(std::string_view key, std::string_view value) override { return Set(key, std::string(value)); }
     bool DeleteKey(std::string_view key) override;
+
+    void BeginBatch() override { ++batchDepth; }
+    bool EndBatch() override;
 
 private:
     /// From the most capable to the least demanding of the disk.
@@ -46,7 +50,10 @@ private:
     }
 
     bool Set(std::string_view key, Value value);
-    bool Store(const char* sql, std::string_view key, const Value* value);
+    bool Keep(std::string_view key);
+    bool Store(std::string_view key);
+    bool Run(const char* sql);
+    const char* Problem() const;
     Statement Prepare(const char* sql);
     int Open(Access access);
     int CheckIntegrity();
@@ -57,6 +64,10 @@ private:
     std::string path;
     std::unique_ptr<sqlite3, Closer> database;
     std::map<std::string, Value, std::less<>> values;
+    int batchDepth = 0;
+    /// The keys changed in the open batch. Their values are written only at its end, so that no failure half-way
+    /// through can leave the rest to be committed one by one.
+    std::set<std::string, std::less<>> batched;
 };
 
 }  // namespace Quillmoor
