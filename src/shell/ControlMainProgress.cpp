@@ -1,6 +1,7 @@
 #include "base/Sources.h"
 #include "menus/calendar/CanvasCalendar.h"
 #include "save/DataManager.h"
+#include "save/SavedTogether.h"
 #include "services/LocalizationManager.h"
 #include "shell/ControlMain.h"
 #include "strategy/DailyChallengeStrategy.h"
@@ -87,12 +88,16 @@ void ControlMain::StartDailyChallenge(int day) {
 
 void ControlMain::ChallengeCompleted() {
     if (challengeDay == challengeInfo.time.Day()) challengeInfo.isCompleted = true;
-    MonthCollectInfo month = DataManager::LoadMonthCollect();
-    const bool isInMonth = challengeDay >= 1 && challengeDay <= std::ssize(month.infos);
-    if (isInMonth && !std::exchange(month.infos[challengeDay - 1].starCollected, true)) {
-        CanvasCalendar::Instance->OweReward(month);
+    {
+        // The star and the coins of the reward that it reaches: a kill between the two would lose or double them.
+        const SavedTogether together;
+        MonthCollectInfo month = DataManager::LoadMonthCollect();
+        const bool isInMonth = challengeDay >= 1 && challengeDay <= std::ssize(month.infos);
+        if (isInMonth && !std::exchange(month.infos[challengeDay - 1].starCollected, true)) {
+            CanvasCalendar::Instance->OweReward(month);
+        }
+        DataManager::SaveMonthCollect(month);
     }
-    DataManager::SaveMonthCollect(month);
     DataManager::SaveDailyChallengeInfo(challengeInfo);
 }
 

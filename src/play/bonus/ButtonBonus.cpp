@@ -3,6 +3,7 @@
 #include "ads/ControlAds.h"
 #include "play/ControlGame.h"
 #include "play/tutorial/CanvasGuide.h"
+#include "save/SavedTogether.h"
 #include "shell/ControlMain.h"
 #include "strategy/ContrastStrategy.h"
 #include "strategy/GuideStrategy.h"
@@ -148,6 +149,8 @@ void ButtonBonus::PlayAnimationBonusBurst() {
     const int factor = std::exchange(isTriple, false) ? videoFactor : 1;
     if (!CheckBonusFull() || !IsLive()) return;
     PlayAnimationNone();
+    // The coins and the emptied meter: a kill between the two would lose or double the coins.
+    const SavedTogether together;
     goldCount = GoldOnTheWay::Send(ControlGame::Instance->GetBonusGold() * factor);
     Begin(AnimationStyle::BonustBurst, Burst());
     ControlGame::Instance->BonusCollect();
