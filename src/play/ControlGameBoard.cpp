@@ -34,6 +34,11 @@ std::optional<Point> CellOf(const ImageQuad& tile, const GameCore& board) {
     return {};
 }
 
+/// Whether a tile still stands on that board: it has not flown off, and its letter is there.
+bool IsOnBoard(const ImageQuad& tile, const GameCore& board) {
+    return tile.IsCanOperate() && CellOf(tile, board);
+}
+
 int DrawGoldCount() {
     const float chance = Sources::random().Value();
     return chance < 0.33f ? 4 : chance < 0.66f ? 5 : 6;
@@ -159,8 +164,7 @@ std::map<Point, bool> ControlGame::GoldCellsOn(const GameCore& board) const {
 
 void ControlGame::SendLeavingGold(const GameCore& saved) {
     for (const auto& tile : quads) {
-        if (!tile->IsGoldQuad() || tile->IsGoldSent()) continue;
-        if (tile->IsCanOperate() && CellOf(*tile, saved)) continue;
+        if (!tile->IsGoldQuad() || tile->IsGoldSent() || IsOnBoard(*tile, saved)) continue;
         tile->SendGoldCoin(GoldOnTheWay::Send(ImageQuad::goldValue));
     }
 }
@@ -169,7 +173,7 @@ void ControlGame::PayWaitingGold() {
     for (const auto& tile : quads) {
         if (!tile->IsGoldQuad()) continue;
         const bool isSent = tile->IsGoldSent();
-        if (!isSent && tile->IsCanOperate() && game && CellOf(*tile, *game)) continue;
+        if (!isSent && game && IsOnBoard(*tile, *game)) continue;
         if (!isSent) control->Bonus(ImageQuad::goldValue);
         tile->SetGoldQuad(false);
     }
